@@ -1,0 +1,9 @@
+#include "Content/Scenes.h"
+
+namespace Cinder {
+
+std::vector<std::function<void()>> ShippedScenes() {
+    return {};
+}
+
+}  // namespace Cinder

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Cinder {
+
+/// Counts the calls of `operator new` that this thread makes during its life. Linking it replaces that operator.
+class AllocationCounter {
+public:
+    AllocationCounter();
+    int64_t Count() const;
+
+private:
+    int64_t start;
+};
+
+}  // namespace Cinder

@@ -1,0 +1,25 @@
+# The system libraries, each as an imported target.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SdlMedia REQUIRED IMPORTED_TARGET SDL2_ttf SDL2_image SDL2_mixer)
+pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2 egl)
+pkg_check_modules(Fontconfig REQUIRED IMPORTED_TARGET fontconfig)
+pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
+pkg_check_modules(Icu REQUIRED IMPORTED_TARGET icu-uc)
+
+# Recast ships neither a pkg-config nor a CMake file.
+add_library(RecastNavigation INTERFACE IMPORTED)
+find_path(RecastIncludes Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+target_include_directories(RecastNavigation INTERFACE ${RecastIncludes})
+foreach(name Recast Detour DetourCrowd)
+    find_library(${name}Library ${name} REQUIRED)
+    target_link_libraries(RecastNavigation INTERFACE ${${name}Library})
+endforeach()
