@@ -13,7 +13,7 @@ void MovingPointsObject::OnCreate() {
 void MovingPointsObject::StartAnimation() {
     Sequence round(*this);
     Vec3 from = Position();
-    for (const Vec3 to : points) {
+    for (const Vec3& to : points) {
         const float duration = glm::distance(from, to) / speed / GetTimeMultiplier();
         round.AppendCall([this, heading = LookRotation(to - from)] { Tweens::Rotate(Object(), heading, turnDuration); })
             .Append(Tweens::Move(Object(), to, duration).With(Ease::Linear));
