@@ -1,0 +1,57 @@
+#pragma once
+
+#include <chrono>
+
+namespace Cinder {
+
+/// A date and time as the device's wall clock shows it, in no particular zone.
+using DateTime = std::chrono::local_time<std::chrono::milliseconds>;
+
+/// `MakeDateTime(2024y / 3 / 15, 20h + 30min)`.
+constexpr DateTime MakeDateTime(std::chrono::year_month_day date, std::chrono::milliseconds timeOfDay = {}) {
+    return std::chrono::local_days(date) + timeOfDay;
+}
+
+/// The midnight that began this day.
+constexpr std::chrono::local_days StartOfDay(DateTime time) {
+    return std::chrono::floor<std::chrono::days>(time);
+}
+
+/// The one source of the date and time. It may jump either way, as its owner can set it.
+class Clock {
+public:
+    virtual ~Clock() = default;
+
+    virtual DateTime Now() const = 0;
+
+    /// Hears of every frame's real duration, paused ones too.
+    virtual void OnFrame(float /*realSeconds*/) {}
+};
+
+/// The device's own clock.
+class SystemClock final : public Clock {
+public:
+    DateTime Now() const override;
+};
+
+/// Starts where it is set and runs with the frames, however fast those go.
+class FrameClock final : public Clock {
+public:
+    explicit FrameClock(DateTime start) : base(start) {}
+
+    DateTime Now() const override { return base + std::chrono::round<std::chrono::milliseconds>(elapsed); }
+    void OnFrame(float realSeconds) override { elapsed += std::chrono::duration<double>(realSeconds); }
+
+    void Set(DateTime time) {
+        base = time;
+        elapsed = {};
+    }
+
+    void Advance(std::chrono::milliseconds span) { base += span; }
+
+private:
+    DateTime base;
+    std::chrono::duration<double> elapsed{};
+};
+
+}  // namespace Cinder
