@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+
+namespace Cinder {
+
+/// Fades its object and everything below it together. At an alpha of 0 they are neither drawn nor pressed.
+class FadeGroup final : public Component {
+public:
+    float Alpha = 1;
+
+    /// Off, presses pass through the group as if it were not there.
+    bool TakesInput = true;
+
+    Tween FadeTo(float alpha, float duration);
+};
+
+}  // namespace Cinder
