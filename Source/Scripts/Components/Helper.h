@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "Engine/Scene/Component.h"
+#include "Scripts/Data/AnimatorProperties.h"
+
+namespace Cinder {
+
+class Animator;
+class DynamicBody;
+class FireSourceComponent;
+class FireZone;
+class HelperProperties;
+class NavAgent;
+class ParticleEffect;
+
+/// The body of a hired firefighter.
+class Helper final : public Component {
+public:
+    /// At least one. The parent of the first is the nozzle, which is raised to spray.
+    std::vector<Ref<ParticleEffect>> Extinguishers;
+
+    /// Its forward axis is where the jet goes.
+    Ref<SceneObject> ExtinguishingDirection;
+    Ref<Animator> AnimationRig;
+    Cinder::AnimatorProperties AnimatorProperties;
+    Ref<DynamicBody> PhysicsBody;
+    Ref<NavAgent> PathAgent;
+
+    /// Its record, which PlayerData owns.
+    HelperProperties* AttachedHelperProperties = nullptr;
+
+    /// The zones it works in, and the fire that it walks to or sprays.
+    std::vector<Ref<FireZone>> AttachementFireZones;
+    Ref<FireSourceComponent> TargetFireSource;
+    Tween moveTweener;
+
+    void SetFireZones(std::vector<Ref<FireZone>> fireZones) { AttachementFireZones = std::move(fireZones); }
+
+    /// Forgets its work and stops walking.
+    void OnDisable() override;
+};
+
+}  // namespace Cinder
