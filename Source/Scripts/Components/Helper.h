@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Engine/Scene/Component.h"
-#include "Scripts/Data/AnimatorProperties.h"
+#include "Scripts/DesignData/AnimatorProperties.h"
 
 namespace Cinder {
 
