@@ -16,6 +16,10 @@ public:
     explicit Sprite(std::string_view name);
 
     const std::string& Name() const;
+
+    /// Its name among the assets.
+    std::string File() const;
+
     explicit operator bool() const { return id != 0; }
     bool operator==(const Sprite&) const = default;
 

@@ -10,12 +10,8 @@ public:
     UiPainter();
     ~UiPainter();
 
-    /// Draws over what the bound framebuffer holds, into the viewport of these pixels, which has the canvas's shape.
+    /// Draws over the frame that the renderer has just drawn into this viewport, in one draw call.
     void Paint(int x, int y, int width, int height);
-
-    /// Of the last Paint.
-    int DrawCalls() const;
-    int Triangles() const;
 
 private:
     struct State;

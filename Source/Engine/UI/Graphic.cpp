@@ -1,0 +1,15 @@
+#include "Engine/UI/Graphic.h"
+
+namespace Cinder {
+
+Tween Graphic::FadeTo(float alpha, float duration) {
+    return Tweens::Property(
+        *this, [this] { return Tint.a; }, [this](float value) { Tint.a = value; }, alpha, duration);
+}
+
+Tween Graphic::TintTo(Color tint, float duration) {
+    return Tweens::Property(
+        *this, [this] { return Tint; }, [this](Color value) { Tint = value; }, tint, duration);
+}
+
+}  // namespace Cinder
