@@ -20,7 +20,7 @@ struct BakeSettings {
     /// Objects that are left out, with all that is below them.
     std::vector<const SceneObject*> Excluded;
 
-    /// Keeps the surface within this box, where the ground reaches further than anyone walks.
+    /// Keeps the surface above and below this box, where the ground reaches further than anyone walks.
     std::optional<Bounds> Area;
 
     float WalkerRadius = 0.35f;

@@ -29,6 +29,7 @@ public:
 private:
     Vec3 velocity;
     bool grounded = false;
+    float footing = 0;  // how far above its lowest point it rests on the ground, as it does on the edge of a step
 };
 
 }  // namespace Cinder

@@ -7,7 +7,7 @@
 
 namespace Cinder {
 
-/// Lets the physics move its object, whose shape is the first collider on it that is no trigger. To put the body
+/// Lets the physics move its object, whose shape is the first collider on it. To put the body
 /// somewhere else or turn it, set the object's pose. Its fields are read when that collider is enabled.
 class DynamicBody : public Component {
 public:
@@ -43,6 +43,8 @@ public:
     void SetCenterOfMass(Vec3 localPoint);
 
     void OnCreate() override;
+    void OnEnable() override { Rebuild(); }
+    void OnDisable() override;
 
 private:
     void Rebuild();
