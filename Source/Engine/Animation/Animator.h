@@ -3,13 +3,15 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
+#include "Engine/Animation/AnimationSet.h"
 #include "Engine/Scene/Component.h"
 
 namespace Cinder {
 
 /// Moves the joints of the model on its object by a set of `Assets/Animations`. Setting a parameter that the set
-/// lacks does nothing, and reading one gives zero.
+/// lacks does nothing, and reading one gives zero. Out of the main camera's view the joints stand still.
 class Animator : public Component {
 public:
     /// The id of a parameter.
@@ -20,9 +22,9 @@ public:
     }
 
     /// `setName` is that of the asset, such as "Person"; an unknown or wrong one throws AssetError. The joints are
-    /// looked for, by name, below the object once it is built.
+    /// looked for, by name, below the object once it is built; those that the model lacks are skipped.
     explicit Animator(std::string_view setName);
-    ~Animator() override;
+    explicit Animator(std::shared_ptr<const AnimationSet> animations);
 
     void SetFloat(int parameter, float value);
     float GetFloat(int parameter) const;
@@ -43,11 +45,33 @@ public:
     void OnCreate() override;
 
 private:
-    struct Playback;
+    struct Joint {
+        Ref<SceneObject> Object;
+        Pose Rest;
+        JointPose Shown;
+    };
+
+    struct Layer {
+        float Weight = 1;
+        size_t State = 0;
+        double FadeEndsAt = 0;
+        std::vector<JointPose> Latest;    // what it last gave each joint
+        std::vector<JointPose> FadeFrom;  // the same when its state last changed
+    };
 
     void OnLateFrame() override;
 
-    std::unique_ptr<Playback> playback;
+    bool IsInView() const;
+    void Enter(Layer& layer, size_t state) const;
+    void AdvanceClips();
+    JointPose Sample(const AnimationState& state, size_t joint) const;
+    void Mix(Layer& layer, const AnimationLayer& definition);
+
+    std::shared_ptr<const AnimationSet> set;
+    std::vector<float> parameters;
+    std::vector<float> phases;  // of each clip, 0..1
+    std::vector<Layer> layers;
+    std::vector<Joint> joints;
 };
 
 }  // namespace Cinder

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
-#include "Engine/Scene/Component.h"
+#include "Engine/Particles/EmitterSettings.h"
+#include "Engine/Rendering/Billboard.h"
 #include "Engine/Scene/Template.h"
 
 namespace Cinder {
@@ -12,38 +14,19 @@ namespace Cinder {
 class ParticleCloud;
 struct EffectDefinition;
 
-/// The colour that a particle has at one moment of its life, 0..1.
-struct ColorKey {
-    float Time = 0;
-    Color Tint{1};
-};
-
-/// What an effect emits. The asset gives the first values; each of its layers follows them in its own proportion.
-struct EmitterSettings {
-    float ShapeRadius = 0;     ///< Of the disc on which particles are born.
-    float ConeAngle = 0;       ///< The widest angle between a particle's way and the effect's axis.
-    float StartSize = 1;       ///< The width of a new particle.
-    float StartSpeed = 0;      ///< Units a second.
-    float StartLifetime = 1;   ///< Seconds.
-    float EmissionRate = 0;    ///< Particles a second.
-    float RadialVelocity = 0;  ///< Away from the effect's axis; negative draws the particles in.
-
-    /// Colour over a particle's life, in rising order of time.
-    std::vector<ColorKey> ColorKeys;
-};
-
-/// Plays an effect of `Assets/Effects` at its object. Particles are only for show: they exist while the effect is
-/// drawn and near the view, and nothing that can be read here depends on them.
-class ParticleEffect : public Component, public EmitterSettings {
+/// Plays an effect of `Assets/Effects` at its object, whatever the object's scale. Particles are only for show: they
+/// are worked out when the effect is drawn, and cost nothing out of view or without a window.
+class ParticleEffect : public BillboardSource, public EmitterSettings {
 public:
     /// `name` is that of the asset, such as "Fire"; an unknown or wrong one throws AssetError.
     explicit ParticleEffect(std::string_view name);
+    explicit ParticleEffect(std::shared_ptr<const EffectDefinition> effect);
     ~ParticleEffect() override;
 
     /// Makes objects that hold nothing but that effect.
     static Template<ParticleEffect> TemplateOf(std::string_view name);
 
-    /// Begins to emit, at once or whenever the object is active. A one-shot effect starts over.
+    /// Begins to emit. A one-shot effect starts over; any other that is playing just goes on.
     void Play();
 
     /// Emits no more; the particles in the air live on.
@@ -53,16 +36,14 @@ public:
     /// not change it: the effect goes on when the object is back.
     bool IsPlaying() const;
 
-    void OnEnable() override;
-    void OnDisable() override;
+    Bounds WorldBounds() const override;
+    void AppendBillboards(std::vector<Billboard>& billboards) const override;
 
 private:
-    friend class ParticleWorld;
-
     std::shared_ptr<const EffectDefinition> definition;
-    std::unique_ptr<ParticleCloud> cloud;
-    double playedAt = 0;
-    bool playing = false;
+    mutable std::vector<ParticleCloud> clouds;  // one a layer, brought up to date by drawing
+    std::optional<double> startedAt;
+    double endsAt = 0;
 };
 
 }  // namespace Cinder
