@@ -35,6 +35,10 @@ private:
     Deleter release = nullptr;
 };
 
+Handle MakeTexture();
+Handle MakeFramebuffer();
+Handle MakeRenderbuffer();
+
 class Program {
 public:
     /// The sources come without version and default precision lines; `defines` is put before both.

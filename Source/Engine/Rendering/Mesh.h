@@ -29,6 +29,8 @@ struct Geometry {
     /// Adds a copy of `piece` where `placement` puts it; that may stretch and mirror it.
     void Append(const Geometry& piece, const Mat4& placement = Mat4(1));
 
+    Bounds Measure() const;
+
     /// Keeps the memory.
     void Clear();
 };

@@ -30,8 +30,6 @@ public:
     void OnDisable() override;
 
 private:
-    friend class Scenery;
-
     void OnMoved() override;
 
     std::shared_ptr<const Cinder::Mesh> mesh;

@@ -14,6 +14,12 @@ std::optional<Color> Find(std::string_view name);
 /// Throws AssetError for an unknown name.
 Color Get(std::string_view name);
 
+struct ShadedName {
+    std::string_view Base;
+    int Steps = 0;
+};
+
+ShadedName SplitShade(std::string_view name);
 Color Shade(Color color, int steps);
 
 }  // namespace Cinder::Palette

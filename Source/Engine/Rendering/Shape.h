@@ -39,6 +39,9 @@ struct Shape {
     bool CastsShadow = true;
 
     Geometry Build() const;
+
+    /// Holds it, without building it.
+    Bounds LocalBounds() const;
 };
 
 /// A mesh of shapes put together in code.

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "Engine/Rendering/Batch.h"
+#include "Engine/Rendering/ModelShader.h"
+
+namespace Cinder {
+
+class Frustum;
+class ModelPart;
+class Scenery;
+
+/// Draws the model parts of the scenery: each cell from a buffer that is filled when the cell first comes into view
+/// and when it has changed, and all loose parts from one that is filled every frame.
+class ModelPass {
+public:
+    ModelPass();
+
+    /// Finds what the camera and the sun see, and brings its buffers up to date.
+    void Prepare(const Scenery& scenery, const View& view, const Frustum& sunVolume);
+
+    void DrawShadows() const;
+    void DrawOpaque(const View& view, const ShadowMap& shadows);
+    void DrawBlended();
+
+private:
+    struct Buffered {
+        Gl::TriangleBuffer Buffer = ModelShader::MakeBuffer();
+        IndexRange Seen;
+        IndexRange Casting;
+        uint64_t CellRevision = 0;
+        int FacingRevision = 0;
+
+        void Take(Batch& batch);
+        void Draw(IndexRange range) const { Buffer.Draw(range.First, range.Count); }
+    };
+
+    struct SeenCell {
+        const Buffered* Triangles;
+        float Order;
+    };
+
+    /// A loose part with a material.
+    struct Styled {
+        const ModelPart* Part;
+        float Depth;
+        IndexRange Range;
+    };
+
+    void PrepareCells(const Scenery& scenery, const View& view, const Frustum& sunVolume);
+    void PrepareLoose(const Scenery& scenery, const View& view, const Frustum& sunVolume);
+    const Buffered& Refresh(const Scenery& scenery, int cell);
+    IndexRange Merge(const ModelPart& part, Batch::Uses uses);
+    void DrawStyled(bool blended);
+
+    ModelShader shader;
+    Facing facing;
+    Batch batch;
+
+    std::vector<std::optional<Buffered>> cells;
+    std::vector<SeenCell> seenCells;
+    std::vector<const Buffered*> castingCells;
+
+    Buffered loose;
+    IndexRange plainLoose;
+    std::vector<Styled> styled;  // far to near
+};
+
+}  // namespace Cinder

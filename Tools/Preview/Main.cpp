@@ -1,0 +1,69 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+
+#include "Engine/Rendering/ModelLibrary.h"
+#include "Engine/Rendering/OffscreenContext.h"
+#include "Engine/Rendering/Renderer.h"
+#include "Engine/Scene/Scene.h"
+#include "Showroom.h"
+
+namespace Cinder {
+namespace {
+
+struct Options {
+    std::vector<std::string> Subjects;
+    std::string Output = "preview.png";
+    std::vector<int> Size{1280, 900};
+    ShowroomSettings Showroom;
+};
+
+/// A subject is a model's name, or any path of a file below the model folder.
+std::vector<std::string> ModelsOf(const std::vector<std::string>& subjects) {
+    std::vector<std::string> models;
+    for (const std::string& subject : subjects) {
+        if (!subject.ends_with(".model")) {
+            models.push_back(subject);
+            continue;
+        }
+        const size_t folder = subject.rfind("Models/");
+        const auto names =
+            ModelLibrary::Shipped().NamesIn(folder == std::string::npos ? "Models/" + subject : subject.substr(folder));
+        if (names.empty()) throw std::runtime_error(fmt::format("No models in {}", subject));
+        models.insert(models.end(), names.begin(), names.end());
+    }
+    return models;
+}
+
+void Preview(const Options& options) {
+    const Viewport viewport{.Width = options.Size[0], .Height = options.Size[1]};
+    Scene scene;
+    scene.CanvasSize = {viewport.Width, viewport.Height};
+    scene.Build([&] { BuildShowroom(scene, ModelsOf(options.Subjects), options.Showroom); });
+
+    const OffscreenContext context(viewport.Width, viewport.Height);
+    Renderer renderer;
+    renderer.Draw(viewport);
+    Renderer::Capture(viewport).SavePng(options.Output);
+}
+
+}  // namespace
+}  // namespace Cinder
+
+int main(int argc, char** argv) try {
+    Cinder::Options options;
+    CLI::App app("Draws models side by side into a PNG file.", "cindertown-preview");
+    app.add_option("models", options.Subjects, "Names of models, or model files")->required();
+    app.add_option("-o,--output", options.Output, "The picture to write");
+    app.add_option("--size", options.Size, "WxH")->delimiter('x')->expected(2)->check(CLI::Range(16, 4096));
+    app.add_option("--pitch", options.Showroom.Pitch, "Degrees that the camera looks down")->check(CLI::Range(0, 90));
+    app.add_option("--yaw", options.Showroom.Yaw, "Degrees that each model is turned");
+    app.add_option("--columns", options.Showroom.Columns, "Models in a row");
+    CLI11_PARSE(app, argc, argv);
+
+    Cinder::Preview(options);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+}
