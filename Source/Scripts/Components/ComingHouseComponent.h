@@ -8,7 +8,7 @@ namespace Cinder {
 
 class HouseRoofComponent;
 
-/// The trigger volume of a house that can be walked into.
+/// The trigger volume of a house that can be walked into. A body that is hidden or destroyed inside has left it.
 class ComingHouseComponent : public Component {
 public:
     bool ChangeCameraView = false;
@@ -28,6 +28,9 @@ public:
     void OnTriggerExit(SceneObject& other) override;
 
 private:
+    void OnFrame() override;
+
+    std::vector<Ref<SceneObject>> visitors;
     bool enabled = true;
 };
 

@@ -49,7 +49,6 @@ public:
     Cinder::CarElements CarElements;
 
     Vec3 Velocity() const override;
-    void SetPosition(Vec3 position) override;
 
     void OnCreate() override;
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "Scripts/Systems/Game/Bodies/PlayerMoveSystemBase.h"
+
+namespace Cinder {
+
+class FireZone;
+class RunningPlayer;
+
+/// Runs the firefighter where the stick points. Spraying slows him down, raises the nozzle and, while he stands,
+/// turns him to the nearest fire.
+class RunningPlayerMoveSystem final : public PlayerMoveSystemBase {
+public:
+    // The poses of the nozzle's joint in Euler degrees. The runner's depend on his equipment's level.
+    static constexpr Vec3 HelperExtinguisherPutUpRotation{26.459f, -129.035f, -54.411f};
+    static constexpr Vec3 HelperExtinguisherPutDownRotation{-18.17f, -138.263f, -90.81f};
+    static Vec3 ExtinguisherPutUpRotation();
+    static Vec3 ExtinguisherPutDownRotation();
+
+    void OnInit() override;
+
+    void Move() override;
+    void OnMovingStop() override;
+    void ActivateExtinguisher() override;
+    void DeactivateExtinguisher() override;
+
+    void OnSpeedChange(float speed);
+    float GetBoosterSpeedMultiplier() const;
+
+    /// The position of the nearest burning source, or `position` itself when there is none.
+    static Vec3 GetNearestFireSource(std::span<const Ref<FireZone>> fireZones, Vec3 position);
+
+private:
+    RunningPlayer& Runner() const;
+    void CalculateRotationToFire();
+    void TurnRunner();
+    void PoseExtinguisher(Vec3 jointRotation, float fromWeight, float toWeight);
+
+    float maxSpeed = 5;
+    float currentSpeed = 5;
+    Vec2 lastOffcet;  // the smoothed direction of the stick
+    std::optional<Quat> rotationToFireSource;
+    Tween speedTween;
+};
+
+}  // namespace Cinder
