@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Scripts/Systems/Game/Tutorial/TutorialStateSystemBase.h"
+
+namespace Cinder {
+
+class GameZoneBoundsComponent;
+
+/// Get into the fire engine. The garage then stays shut until the tutorial ends.
+class DriveCarTutorialState final : public TutorialStateSystemBase {
+public:
+    DriveCarTutorialState() { targetPointerNeed = false; }
+
+    Ref<GameZoneBoundsComponent> garageZone;
+    Vec3 targetPosition;
+    Ref<SceneObject> drivePointer;
+    Ref<SceneObject> driveButtonParent;
+    Ref<SceneObject> _finger;
+
+private:
+    void OnStateBegin() override;
+    void OnCompleteStateForced() override { Start(DeactivateGarage()); }
+    void OnControlChange(CurrentControl control);
+    Routine DeactivateGarage();
+};
+
+}  // namespace Cinder
