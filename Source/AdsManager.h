@@ -84,7 +84,6 @@ public:
     void OnStart() override;
 
 private:
-    struct Kind;
     using HeldAd = std::shared_ptr<FullScreenAd>;
 
     void UseTestUnitIds();
@@ -114,7 +113,24 @@ private:
     Routine ShowAppOpenAd();
     void GrantReward();
 
+    /// Lets go of the held ad and loads the next. `onFailure` gets no error when the network gave neither that nor an
+    /// ad.
+    void Request(HeldAd& held, AdFormat format, const std::string& unitId,
+                 void (AdsManager::*registerEvents)(FullScreenAd&), Completion onFailure = nullptr);
     void DisplayAfter(float delay, void (AdsManager::*display)());
+
+    /// Takes the overlay away. True when the ad can be shown now; otherwise the next is requested.
+    bool ReadyToDisplay(const HeldAd& held, void (AdsManager::*request)());
+    void ReportEarnings(Event<const AdValue&>& onPaid, const char* logText, const std::string& unitId,
+                        const char* formatName);
+
+    /// A callback for a client, which does nothing once this manager is gone.
+    template <class Callback>
+    auto WhileAlive(Callback callback) {
+        return [life = Life(), callback](const auto&... args) {
+            if (life.IsAlive()) callback(args...);
+        };
+    }
 
     std::shared_ptr<BannerView> _bannerView;
     std::shared_ptr<BannerView> _rectBannerView;

@@ -12,7 +12,6 @@
 
 namespace Cinder {
 
-class Renderer;
 class Scene;
 
 enum class DisplayMode {
@@ -93,9 +92,6 @@ public:
     PreferenceStore& Preferences();
     const ServiceSet& Services() const;
     const std::string& Language() const;
-
-    /// Not for DisplayMode::None.
-    Cinder::Renderer& Renderer();
 
 private:
     struct State;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
+#include <string>
 
 namespace Cinder {
 
@@ -16,6 +18,13 @@ constexpr DateTime MakeDateTime(std::chrono::year_month_day date, std::chrono::m
 constexpr std::chrono::local_days StartOfDay(DateTime time) {
     return std::chrono::floor<std::chrono::days>(time);
 }
+
+/// ISO 8601, whatever the device's language: "2024-03-15" and "2024-03-15T20:30:00".
+std::string FormatDate(DateTime time);
+std::string FormatDateTime(DateTime time);
+
+/// Reads either form; none for any other text.
+std::optional<DateTime> ParseDateTime(const std::string& text);
 
 /// The one source of the date and time. It may jump either way, as its owner can set it.
 class Clock {

@@ -12,8 +12,8 @@ namespace Cinder {
 
 class PreferenceDatabase;
 
-/// Integers, floats and texts that outlast the run, by key. Reads and writes touch only memory and allocate nothing
-/// for a known key; the application commits each frame's changes as one transaction.
+/// Integers, floats and texts that outlast the run, by key. Reads and writes touch only memory; the application
+/// commits each frame's changes as one transaction.
 class PreferenceStore {
 public:
     using Value = std::variant<int, float, std::string>;

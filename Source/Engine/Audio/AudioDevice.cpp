@@ -1,0 +1,43 @@
+#include "Engine/Audio/AudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "Engine/Audio/Mixer.h"
+#include "Engine/Audio/SoundRecipe.h"
+#include "Engine/Core/Log.h"
+
+namespace Cinder {
+namespace {
+
+constexpr int blockSamples = 1024;  // 23 ms
+
+void Pull(void* mixer, Uint8* stream, int bytes) {
+    static_cast<Mixer*>(mixer)->Render({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
+}
+
+}  // namespace
+
+AudioDevice::AudioDevice(Mixer& source) : mixer(source) {
+    const bool systemIsOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+
+    // No change of format is allowed, so SDL converts the stream to whatever the device wants.
+    isOpen = systemIsOpen && Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, 1, blockSamples, nullptr, 0) == 0;
+    if (!isOpen) {
+        Log::Warning("There is no sound device, so the game is silent ({})", SDL_GetError());
+        if (systemIsOpen) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    mixer.SetPulled(true);
+    Mix_HookMusic(Pull, &mixer);
+}
+
+AudioDevice::~AudioDevice() {
+    if (!isOpen) return;
+    Mix_HookMusic(nullptr, nullptr);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    mixer.SetPulled(false);
+}
+
+}  // namespace Cinder

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Engine/Math/Math.h"
+
+namespace Cinder {
+
+/// Where the game lies in a window. Shapes from 9:21 to 3:4 fill it; any other gets bars.
+struct ScreenLayout {
+    explicit ScreenLayout(glm::ivec2 windowPixels);
+
+    /// From a point of the window, in shares of its size from the top left.
+    Vec2 ToCanvas(Vec2 windowShare) const;
+
+    glm::ivec2 WindowSize;
+
+    /// The game's rectangle, in pixels from the bottom left.
+    glm::ivec2 Origin;
+    glm::ivec2 Size;
+
+    Vec2 CanvasSize;
+};
+
+}  // namespace Cinder

@@ -1,0 +1,1 @@
+#include "Scripts/Systems/Game/Feedback/ParticleEffectsProduceSystem.h"
