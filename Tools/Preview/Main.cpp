@@ -15,6 +15,7 @@ struct Options {
     std::vector<std::string> Subjects;
     std::string Output = "preview.png";
     std::vector<int> Size{1280, 900};
+    float Seconds = 0.5f;
     ShowroomSettings Showroom;
 };
 
@@ -40,6 +41,7 @@ void Preview(const Options& options) {
     Scene scene;
     scene.CanvasSize = {viewport.Width, viewport.Height};
     scene.Build([&] { BuildShowroom(scene, ModelsOf(options.Subjects), options.Showroom); });
+    while (Time::Now() < options.Seconds) scene.RunFrame();
 
     const OffscreenContext context(viewport.Width, viewport.Height);
     Renderer renderer;
@@ -53,12 +55,17 @@ void Preview(const Options& options) {
 int main(int argc, char** argv) try {
     Cinder::Options options;
     CLI::App app("Draws models side by side into a PNG file.", "cindertown-preview");
-    app.add_option("models", options.Subjects, "Names of models, or model files")->required();
+    app.add_option("models", options.Subjects, "Names of models, model files or effect files")->required();
     app.add_option("-o,--output", options.Output, "The picture to write");
     app.add_option("--size", options.Size, "WxH")->delimiter('x')->expected(2)->check(CLI::Range(16, 4096));
     app.add_option("--pitch", options.Showroom.Pitch, "Degrees that the camera looks down")->check(CLI::Range(0, 90));
     app.add_option("--yaw", options.Showroom.Yaw, "Degrees that each model is turned");
     app.add_option("--columns", options.Showroom.Columns, "Models in a row");
+    app.add_option("--seconds", options.Seconds, "How long effects and animations have run")->check(CLI::Range(0, 60));
+    app.add_option("--animations", options.Showroom.Animations, "The animation set that moves the models");
+    app.add_option("--trigger", options.Showroom.Trigger, "A trigger of that set");
+    app.add_option("--set", options.Showroom.Parameters, "NAME,VALUE of a parameter")->delimiter(',');
+    app.add_option("--weights", options.Showroom.LayerWeights, "The weights of its layers")->delimiter(',');
     CLI11_PARSE(app, argc, argv);
 
     Cinder::Preview(options);

@@ -3,7 +3,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <filesystem>
 
+#include "Engine/Animation/Animator.h"
+#include "Engine/Particles/ParticleEffect.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/ModelPart.h"
 #include "Engine/Rendering/Models.h"
@@ -18,16 +21,34 @@ constexpr float fieldOfView = 25;
 constexpr float gap = 0.4f;
 constexpr float lawnSize = 1000;
 constexpr float lawnHeight = -0.01f;
+constexpr float effectHeight = 0.5f;  // keeps a falling jet out of the lawn
 
 struct Exhibit {
     SceneObject* Object = nullptr;
     Bounds Volume;
 };
 
-Exhibit MakeExhibit(Scene& scene, const std::string& model, float yaw) {
+void Animate(SceneObject& object, const ShowroomSettings& settings) {
+    auto& animator = object.Add<Animator>(settings.Animations);
+    animator.SetTrigger(Animator::Hash(settings.Trigger));
+    for (const auto& [name, value] : settings.Parameters) animator.SetFloat(Animator::Hash(name), value);
+    for (int layer = 0; const float weight : settings.LayerWeights) animator.SetLayerWeight(layer++, weight);
+}
+
+Exhibit PlayEffect(SceneObject& object, const std::filesystem::path& file) {
+    auto& effect = object.AddChild("Effect", {0, effectHeight, 0}).Add<ParticleEffect>(file.stem().string());
+    effect.Play();
+    const float half = effect.WorldBounds().Extents.x / 2;
+    return {&object, {{0, half, 0}, Vec3(half)}};
+}
+
+Exhibit MakeExhibit(Scene& scene, const std::string& model, const ShowroomSettings& settings) {
     SceneObject& object = scene.Create(model);
+    object.SetRotation(AngleAxis(settings.Yaw, Axis::Up));
+    if (model.ends_with(".json")) return PlayEffect(object, model);
+
     Models::Build(model, object);
-    object.SetRotation(AngleAxis(yaw, Axis::Up));
+    if (!settings.Animations.empty()) Animate(object, settings);
 
     std::optional<Bounds> volume;
     int triangles = 0;
@@ -100,7 +121,7 @@ void BuildShowroom(Scene& scene, const std::vector<std::string>& models, const S
     auto& camera = scene.Create("Camera").Add<Camera>();
     std::vector<Exhibit> exhibits;
     exhibits.reserve(models.size());
-    for (const std::string& model : models) exhibits.push_back(MakeExhibit(scene, model, settings.Yaw));
+    for (const std::string& model : models) exhibits.push_back(MakeExhibit(scene, model, settings));
     Arrange(exhibits, settings, camera.Aspect());
     Aim(camera, exhibits, settings.Pitch);
 
