@@ -70,6 +70,7 @@ private:
     void SetIntensityInternal(float intensity, ExtinguishingArgs extinguishingArgs);
     void OnAttachedHouseRoofActiveChange(HouseRoofComponent& roof, bool value);
     void ShowEffects(bool shown);
+    void KeepSmoking();
     void StopSmoke();
 
     bool liquidateEventWasCalled = false;

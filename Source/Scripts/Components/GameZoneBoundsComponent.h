@@ -7,7 +7,7 @@
 #include "Engine/Scene/Component.h"
 #include "Scripts/Data/CurrentControl.h"
 #include "Scripts/Data/GameZoneID.h"
-#include "Scripts/Data/ZoneArgs.h"
+#include "Scripts/Data/GameZonesInfo.h"
 
 namespace Cinder {
 
@@ -62,6 +62,7 @@ private:
     const Visitor* FindVisitor(CurrentControl control) const;
     Routine DropUnlessTouching(CurrentControl control);
     void Leave(CurrentControl control);
+    void Forget(CurrentControl control);
     void ReportEnter(Player* body);
     void ReportExit(Player* body);
     ZoneArgs ReportArgs(Player* body);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "Engine/Scene/Component.h"
@@ -8,6 +9,7 @@
 namespace Cinder {
 
 class Animator;
+class AnimatorProperties;
 class DynamicBody;
 class FireSourceComponent;
 class FireZone;
@@ -24,7 +26,7 @@ public:
     /// Its forward axis is where the jet goes.
     Ref<SceneObject> ExtinguishingDirection;
     Ref<Animator> AnimationRig;
-    Cinder::AnimatorProperties AnimatorProperties;
+    std::shared_ptr<const Cinder::AnimatorProperties> AnimatorProperties;
     Ref<DynamicBody> PhysicsBody;
     Ref<NavAgent> PathAgent;
 

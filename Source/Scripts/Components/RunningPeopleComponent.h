@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "Engine/Scene/Component.h"
+#include "Engine/Animation/Animator.h"
 
 namespace Cinder {
 
-class Animator;
 class NavAgent;
 
 /// A person who runs out of a zone that has just opened.
@@ -16,6 +15,8 @@ public:
     std::string runBoolName;
     Ref<Animator> AnimationRig;
     Ref<NavAgent> PathAgent;
+
+    int RunBoolHash() const { return Animator::Hash(runBoolName); }
 };
 
 }  // namespace Cinder

@@ -11,7 +11,7 @@ class FireZone;
 class SavedPeopleComponent;
 
 /// One person, the fires that trap them and their way out. The designer sets the sources, the person and the parent
-/// whose children mark the path; the rest is taken at creation.
+/// whose children mark the path; the rest is taken at the start.
 struct FireSourcesLockedPeople {
     bool Completed = false;  ///< The person has been freed.
     Pose StartPosition{};
@@ -27,7 +27,7 @@ class SavedPeoplesZoneComponent final : public Component {
 public:
     Ref<FireZone> AttachedFireZone;
 
-    /// Not to be resized after creation.
+    /// Not to be resized after the start.
     std::vector<FireSourcesLockedPeople> FireSourcesLockedPeoples;
 
     /// All the fires around a person are out.
@@ -36,7 +36,7 @@ public:
     /// The whole zone burns again.
     Event<SavedPeoplesZoneComponent&> OnRegenerate;
 
-    void OnCreate() override;
+    void OnStart() override;
 
 private:
     void Watch(FireSourcesLockedPeople& lockedPeople);

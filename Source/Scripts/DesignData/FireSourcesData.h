@@ -28,7 +28,6 @@ struct FireSourcesData {
 
     static constexpr const char* AssetName = "Design/FireLevels.json";
 
-    /// `effect` gives an empty template for a name that it does not know.
     static FireSourcesData Read(const AssetValue& asset, const EffectByName& effect);
 
     /// A level as assets write it: "Level_1" to "Level_5" or "For_Tutorial".
