@@ -5,7 +5,6 @@
 #include "Engine/Particles/ParticleEffect.h"
 #include "Scripts/Components/FireZone.h"
 #include "Scripts/Components/HouseRoofComponent.h"
-#include "Scripts/Extensions/ParticleSystemsExtensions.h"
 
 namespace Cinder {
 

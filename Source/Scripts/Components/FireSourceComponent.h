@@ -3,6 +3,7 @@
 #include "Engine/Scene/Component.h"
 #include "Scripts/Data/ExtinguishingArgs.h"
 #include "Scripts/Data/FirePlacement.h"
+#include "Scripts/Extensions/ParticleSystemsExtensions.h"
 
 namespace Cinder {
 
@@ -16,9 +17,6 @@ class ParticleEffect;
 class FireSourceComponent final : public Component {
 public:
     static constexpr float MaxIntensity = 10;
-
-    /// Anything weaker is out.
-    static constexpr float MinIntensity = 0.05f;
 
     Cinder::FirePlacement FirePlacement = Cinder::FirePlacement::From_Fire_Zone;
 
@@ -44,7 +42,7 @@ public:
     /// Once for each burn-out, after OnIntensityChange.
     Event<FireSourceComponent&, ExtinguishingArgs> OnLiquidate;
 
-    bool FireLuquidated() const { return Intensity < MinIntensity; }
+    bool FireLuquidated() const { return Intensity < ParticleSystemsExtensions::MinFireIntensity; }
 
     /// Sprays it: a negative offset bites deeper the higher the fire is. Returns the change that was applied.
     float ChangeIntensity(float offcet, ExtinguishingArgs extinguishingArgs);

@@ -48,7 +48,8 @@ std::span<const Ref<FireZone>> FireZone::Group() const {
 }
 
 bool FireZone::GroupIsOut() const {
-    return std::ranges::none_of(Group(), [](const auto& zone) { return zone->ZoneEnable() && !zone->FireLuquidated(); });
+    return std::ranges::none_of(Group(),
+                                [](const auto& zone) { return zone->ZoneEnable() && !zone->FireLuquidated(); });
 }
 
 void FireZone::SetFiresActive(bool enabled) {

@@ -7,7 +7,7 @@
 #include "Engine/Scene/Component.h"
 #include "Scripts/Data/CurrentControl.h"
 #include "Scripts/Data/GameZoneID.h"
-#include "Scripts/Data/GameZonesInfo.h"
+#include "Scripts/Data/ZoneArgs.h"
 
 namespace Cinder {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "Engine/Core/Event.h"
@@ -19,7 +20,15 @@ public:
     int UnlockedZonesCount() const { return static_cast<int>(unlockedZonesIDs.size()); }
     bool ContainsID(int id) const;
 
-    /// Does nothing for a zone that is listed already.
+    /// Lists a zone that is paid for but still opening, so that no save holds the payment without the zone. Nobody is
+    /// told until AddZone.
+    void ReserveZone(int id) {
+        if (ContainsID(id)) return;
+        unlockedZonesIDs.push_back(id);
+        reservedID = id;
+    }
+
+    /// Does nothing for a zone that is listed already, unless that is the reserved one.
     void AddZone(UnlockableZoneComponent& zone, const UnlockZoneArgs& args);
 
     template <class Visitor>
@@ -30,6 +39,7 @@ public:
 
 private:
     std::vector<int> unlockedZonesIDs;
+    std::optional<int> reservedID;
 };
 
 }  // namespace Cinder

@@ -1,12 +1,13 @@
 #include "Scripts/Systems/Game/Fire/ExtinguisherStockStateSystem.h"
 
-
 namespace Cinder {
 
 void ExtinguisherStockStateSystem::OnInit() {
     GameBoostersData& boosters = GameData->GameBoostersData;
-    boosters.OnBoosterActivate.Add(this, [this](const GameBooster& booster) { ChangeTanks(booster, ResourceStorageState::Endless); });
-    boosters.OnBoosterDeactivate.Add(this, [this](const GameBooster& booster) { ChangeTanks(booster, ResourceStorageState::Default); });
+    boosters.OnBoosterActivate.Add(
+        this, [this](const GameBooster& booster) { ChangeTanks(booster, ResourceStorageState::Endless); });
+    boosters.OnBoosterDeactivate.Add(
+        this, [this](const GameBooster& booster) { ChangeTanks(booster, ResourceStorageState::Default); });
 }
 
 void ExtinguisherStockStateSystem::ChangeTanks(const GameBooster& booster, ResourceStorageState state) {

@@ -44,7 +44,8 @@ bool ExtinhuishingSystemBase::FireSourceIsNear(float extinguishingDistance, floa
                GetDot(playerPosition, playerForward, fire) >= minDot &&
                !(forPlayer && Physics::CastLine(playerPosition, fire + flameMiddle, GetTargetRayMask()));
     };
-    return std::ranges::any_of(fireZones, [&](const auto& zone) { return std::ranges::any_of(zone->FireSources, isNear); });
+    return std::ranges::any_of(fireZones,
+                               [&](const auto& zone) { return std::ranges::any_of(zone->FireSources, isNear); });
 }
 
 bool ExtinhuishingSystemBase::FireInJet(Vec3 playerPosition, Vec3 playerForward, Vec3 firePosition, float minDot,
@@ -60,7 +61,8 @@ float ExtinhuishingSystemBase::GetDot(Vec3 playerPosition, Vec3 playerForward, V
     return glm::dot(playerForward, Normalized(toFire));
 }
 
-bool ExtinhuishingSystemBase::CheckFireHeightAvailability(Vec3 playerPosition, Vec3 firePosition, bool forPlayer) const {
+bool ExtinhuishingSystemBase::CheckFireHeightAvailability(Vec3 playerPosition, Vec3 firePosition,
+                                                          bool forPlayer) const {
     if (!forPlayer) return WithinHeightReach(playerPosition.y, firePosition);
     return PlayerControlsData->CurrentControl() != CurrentControl::Running_Player ||
            WithinHeightReach(PlayerControlsData->CurrentPlayer()->Position().y, firePosition);

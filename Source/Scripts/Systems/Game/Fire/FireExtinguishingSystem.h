@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Scripts/Data/CurrentControl.h"
-#include "Scripts/Data/GameZonesInfo.h"
+#include "Scripts/Data/ZoneArgs.h"
 #include "Scripts/Systems/Game/Fire/ExtinhuishingSystemBase.h"
 
 namespace Cinder {

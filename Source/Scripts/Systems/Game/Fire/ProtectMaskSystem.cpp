@@ -15,7 +15,8 @@ void ProtectMaskSystem::OnInit() {
     GameData->GameZonesInfo.GetGameZoneEnterEvent(kind).AddListener(this, &ProtectMaskSystem::OnEnterToFire);
     GameData->GameZonesInfo.GetGameZoneExitEvent(kind).AddListener(this, &ProtectMaskSystem::OnExitFromFire);
     for (ExtinguishingEquipment* equipment : PlayerData->GetAllExtinguishingProperties()) {
-        if (auto& mask = equipment->ProtectMaskStock) mask->OnStockEnd.Add(this, &ProtectMaskSystem::StartDarkScreenBlink);
+        if (auto& mask = equipment->ProtectMaskStock)
+            mask->OnStockEnd.Add(this, &ProtectMaskSystem::StartDarkScreenBlink);
     }
 }
 

@@ -138,7 +138,8 @@ void WaterStockIncreaseSystem::RefreshStockEndedWindow() {
     if (blinks == stockEndWindowActive) return;
     stockEndWindowActive = blinks;
     warningTween.Kill();
-    warningTween = blinks ? warning.FadeTo(warningAlpha, warningPulseDuration).Yoyo() : warning.FadeTo(0, warningFadeDuration);
+    warningTween =
+        blinks ? warning.FadeTo(warningAlpha, warningPulseDuration).Yoyo() : warning.FadeTo(0, warningFadeDuration);
 }
 
 }  // namespace Cinder

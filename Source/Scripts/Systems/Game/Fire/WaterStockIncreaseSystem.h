@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Scripts/Data/CurrentControl.h"
 #include "RewardedOffer.h"
+#include "Scripts/Data/CurrentControl.h"
 #include "Tornel/GameSystems/GameSystem.h"
 
 namespace Cinder {

@@ -44,7 +44,8 @@ bool HelperExtinguishingSystem::FireInVisibleZone(const HelperProperties& helper
                                                   float maxDistance) const {
     const Helper& helper = *helperProperties.Helper;
     const float minDot = std::cos(helperProperties.ExtinguishingStrength() * DegreesToRadians);
-    return FireInJet(helper.Position(), helper.ExtinguishingDirection->Forward(), fireSourcePosition, minDot, maxDistance) &&
+    return FireInJet(helper.Position(), helper.ExtinguishingDirection->Forward(), fireSourcePosition, minDot,
+                     maxDistance) &&
            CheckFireHeightAvailabilityForHelper(helper.Position(), fireSourcePosition);
 }
 

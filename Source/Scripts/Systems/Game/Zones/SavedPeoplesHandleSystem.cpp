@@ -39,7 +39,7 @@ void SavedPeoplesHandleSystem::MovePeople(FireSourcesLockedPeople& lockedPeople)
 
     Sequence escape(body);
     Vec3 from = body.Position();
-    for (const Vec3 to : lockedPeople.MovePoints) {
+    for (const Vec3& to : lockedPeople.MovePoints) {
         const Quat heading = LookRotation({to.x - from.x, 0, to.z - from.z});
         escape.AppendCall([&body, heading] { Tweens::Rotate(body, heading, turnDuration); });
         escape.Append(Tweens::Move(body, to, glm::distance(from, to) / runSpeed).With(moveCurve));
@@ -57,8 +57,9 @@ void SavedPeoplesHandleSystem::CreateEmojies(SavedPeopleComponent& savedPeople, 
     Tweens::Scale(icon, Vec3(1), iconDuration);
     Tweens::Move(icon, start + iconRise, iconDuration).OnComplete([&icon] { icon.Destroy(); });
 
-    Random().Pick(savedPeople.Emojies).Spawn(
-        {.Parent = &savedPeople.Object(), .Position = savedPeople.Position() + emojiOffset, .Rotation = Quat()});
+    Random()
+        .Pick(savedPeople.Emojies)
+        .Spawn({.Parent = &savedPeople.Object(), .Position = savedPeople.Position() + emojiOffset, .Rotation = Quat()});
 }
 
 }  // namespace Cinder

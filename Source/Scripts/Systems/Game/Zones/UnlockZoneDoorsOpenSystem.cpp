@@ -26,11 +26,13 @@ void UnlockZoneDoorsOpenSystem::OnInit() {
 }
 
 void UnlockZoneDoorsOpenSystem::OnZoneUnlock(const UnlockZoneDoorsOpenComponent& component) const {
-    for (const auto& [door, angle] : component.DoorsData) Tweens::Rotate(*door, RotationOf(*door, angle), swingDuration);
+    for (const auto& [door, angle] : component.DoorsData)
+        Tweens::Rotate(*door, RotationOf(*door, angle), swingDuration);
 }
 
 void UnlockZoneDoorsOpenSystem::OnZoneLock(const UnlockZoneDoorsOpenComponent& component) const {
-    for (const DoorData& data : component.DoorsData) Tweens::Rotate(*data.Door, RotationOf(*data.Door, 0), swingDuration);
+    for (const DoorData& data : component.DoorsData)
+        Tweens::Rotate(*data.Door, RotationOf(*data.Door, 0), swingDuration);
 }
 
 Quat UnlockZoneDoorsOpenSystem::RotationOf(const SceneObject& door, float openBy) const {

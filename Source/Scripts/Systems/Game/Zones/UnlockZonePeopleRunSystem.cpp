@@ -16,7 +16,7 @@ void UnlockZonePeopleRunSystem::OnInit() {
 }
 
 void UnlockZonePeopleRunSystem::OnZoneUnlock(UnlockableZoneComponent& unlockableZoneComponent) {
-    for (const Vec3 point : unlockableZoneComponent.PeopleSpawnPoints) {
+    for (const Vec3& point : unlockableZoneComponent.PeopleSpawnPoints) {
         RunningPeopleComponent& person = Random().Pick(runningPeopleComponents).Spawn({.Position = point});
         person.AnimationRig->SetBool(person.RunBoolHash(), true);
         person.PathAgent->SetDestination(Random().Pick(targetPoints));

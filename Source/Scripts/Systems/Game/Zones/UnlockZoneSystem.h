@@ -7,8 +7,8 @@
 #include "Engine/Scene/Template.h"
 #include "RewardedOffer.h"
 #include "Scripts/Data/UnlockMethod.h"
+#include "Scripts/Optimization/ObjectsPull.h"
 #include "Tornel/GameSystems/GameSystem.h"
-#include "Tornel/Patterns/ObjectsPull.h"
 
 namespace Cinder {
 
@@ -65,10 +65,12 @@ private:
 
     /// How far the running coin animation has come.
     struct Payment {
+        Ref<LockedZoneUI> Icon{};
         bool WithCameraShowing = false;
         int CoinsLanded = 0;
         int ShownPrice = 0;
-        Tween Timeline{};
+        Tween Launches{};
+        Tween Deadline{};
     };
 
     static constexpr float buyingDuration = 1.8f;

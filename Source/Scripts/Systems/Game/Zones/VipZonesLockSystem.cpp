@@ -21,11 +21,13 @@ void VipZonesLockSystem::LockZone(UnlockableZoneComponent& unlockableZone) {
 void VipZonesLockSystem::OnZoneUnlock(UnlockableZoneComponent& unlockableZone) {
     const float openTime = unlockableZone.UnlockingTime;
     const auto showTime = [this](float left) {
-        screen->VipZoneTimerWindow->TimerText->SetText(TimingExtensions::SecsToMins(left));
+        screen->VipZoneTimerWindow->TimerText->SetText(TimingExtensions::SecsToMins(left, false));
     };
     ShowTimer(true);
     showTime(openTime);
-    Tweens::Value(*this, openTime, 0.0f, openTime, showTime).With(Ease::Linear).OnComplete([this] { ShowTimer(false); });
+    Tweens::Value(*this, openTime, 0.0f, openTime, showTime).With(Ease::Linear).OnComplete([this] {
+        ShowTimer(false);
+    });
     unlockableZone.After(openTime, [&unlockableZone] { LockZone(unlockableZone); });
 }
 
