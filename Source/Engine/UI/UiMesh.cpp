@@ -13,6 +13,7 @@ namespace Cinder {
 namespace {
 
 constexpr float faintestAlpha = 0.004f;
+constexpr float emsInAWord = 4;
 
 float SmallerOf(Vec2 value) {
     return std::min(value.x, value.y);
@@ -153,7 +154,7 @@ void UiMesh::AddLabel(const Label& label, const Style& style) {
 
     const TextLayout& layout = label.Lines();
     const float em = layout.TextSize;
-    const int texelsPerEm = std::max(1, RoundToEven(em * TexelsPerUnit(Vec2(em))));
+    const int texelsPerEm = std::max(1, RoundToEven(em * TexelsPerUnit(Vec2(em * emsInAWord))));
     const float unitsPerTexel = em / static_cast<float>(texelsPerEm);
     const auto addLayer = [&](float spread, float drop, Color color) {
         Brush brush = base;
