@@ -12,6 +12,10 @@ namespace {
 constexpr size_t usualSources = 256;
 constexpr size_t usualBillboards = 4096;
 
+/// A billboard leans back to face the camera. It is drawn nearer by this share of its height, so that the wall behind
+/// it and the ground do not cut it off.
+constexpr float clearance = 0.6f;
+
 constexpr std::string_view vertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;
@@ -63,7 +67,10 @@ void BillboardPass::Draw(const Scenery& scenery, const View& view) {
     indices.clear();
     const Vec3 right = view.Eye.Rotation * Axis::Right;
     const Vec3 up = view.Eye.Rotation * Axis::Up;
-    for (const Billboard& billboard : billboards) {
+    for (Billboard& billboard : billboards) {
+        if (!billboard.LiesFlat) {
+            billboard.Position += Normalized(view.Eye.Position - billboard.Position) * billboard.Size.y * clearance;
+        }
         AddQuad(billboard, billboard.LiesFlat ? Axis::Right : right, billboard.LiesFlat ? Axis::Forward : up);
     }
 
