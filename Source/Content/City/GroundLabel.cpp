@@ -1,0 +1,84 @@
+#include "Content/City/GroundLabel.h"
+
+#include <algorithm>
+
+#include "Content/City/GroundPainter.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/ModelPart.h"
+#include "Engine/Rendering/Palette.h"
+#include "Engine/Rendering/Shape.h"
+#include "Engine/UI/TextBitmap.h"
+#include "Localization/LocalizationHandler.h"
+#include "Scripts/Components/GameZoneTextComponent.h"
+
+namespace Cinder {
+namespace {
+
+constexpr float padRounding = 0.3f;
+constexpr float padRim = 0.09f;
+constexpr float textInset = 0.1f;
+constexpr int pictureHeight = 64;
+
+/// How many times wider than high a picture must be to hold the text on one line, with a gap before its repeat.
+float AspectOf(std::string_view text) {
+    constexpr float perLetter = 0.5f;
+    constexpr float gap = 0.8f;
+    const auto letters = std::ranges::count_if(text, [](char byte) { return (byte & 0xc0) != 0x80; });
+    return static_cast<float>(letters) * perLetter + gap;
+}
+
+/// Letters the band on its object, once the phrase table is there.
+class Lettering final : public Component {
+public:
+    std::string Phrase;
+    float BandAspect = 1;
+
+    void OnStart() override {
+        const std::string text = LocalizationHandler::GetLocalStringFromENString(Phrase);
+        const float aspect = AspectOf(text);
+        Material& material = *Object().Get<ModelPart>().Material();
+        material.Color = Color(1);
+        material.TextureScale.x = BandAspect / aspect;
+        material.Texture = std::make_shared<Texture>(Texture{
+            [text, aspect] { return RenderText(text, {}, RoundToEven(aspect * pictureHeight), pictureHeight); }});
+    }
+};
+
+void AddLabel(SceneObject& parent, const std::string& phrase, const Rect& band) {
+    SceneObject& label = parent.AddChild("Label", OnGround(band.Center(), GroundLevel::Label));
+    MeshRecipe sheet;
+    sheet.Add({.Form = Shape::Kind::Quad, .Size = OnGround(band.Size(), 1), .CastsShadow = false});
+
+    const auto material = std::make_shared<Material>();
+    material->Color = Color(0);  // until it is lettered
+    material->Unlit = true;
+    material->Blending = Blending::Transparent;
+    label.Add<ModelPart>(std::move(sheet).ToMesh(), material);
+    label.Add<GameZoneTextComponent>().TargetMaterial = material.get();
+
+    auto& lettering = label.Add<Lettering>();
+    lettering.Phrase = phrase;
+    lettering.BandAspect = band.Size().x / band.Size().y;
+}
+
+}  // namespace
+
+void AddPad(SceneObject& parent, const SpotPlan& spot) {
+    const Rect band{spot.Area.Min, {spot.Area.Max.x, spot.Area.Min.y + GroundLabelDepth}};
+    std::vector<PatchPlan> patches{{.Area = spot.Area,
+                                    .Fill = Palette::Shade(spot.Fill, -1),
+                                    .Round = padRounding,
+                                    .Rim = Palette::Get("white"),
+                                    .RimWidth = padRim}};
+    const Rect floor = Rect{{band.Min.x, band.Max.y - textInset}, spot.Area.Max}.Grown(-textInset);
+    if (floor.Size().y > 0) {
+        patches.push_back(
+            {.Area = floor, .Fill = Lerp(spot.Fill, Palette::Get("white"), 0.45f), .Round = padRounding - textInset});
+    }
+
+    SceneObject& pad = parent.AddChild("Pad");
+    PaintGround(pad, std::move(patches), GroundLevel::Pad);
+    AddLabel(pad, spot.Label, {band.Min + Vec2(textInset, 0), band.Max - Vec2(textInset, 0)});
+}
+
+}  // namespace Cinder
