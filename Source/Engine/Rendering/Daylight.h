@@ -6,12 +6,12 @@
 /// linear, and add up to about 1 on level ground so that it shows the palette's colours.
 namespace Cinder::Daylight {
 
-inline constexpr Vec3 ToSun{-0.52f, 0.78f, -0.348f};
-inline constexpr Vec3 Sun{0.84f, 0.68f, 0.33f};
-inline constexpr Vec3 FromSky{0.40f, 0.49f, 0.70f};
-inline constexpr Vec3 FromGround{0.44f, 0.42f, 0.42f};
+inline constexpr Vec3 ToSun{-0.49f, 0.78f, -0.389f};
+inline constexpr Vec3 Sun{0.80f, 0.62f, 0.24f};
+inline constexpr Vec3 FromSky{0.43f, 0.53f, 0.77f};
+inline constexpr Vec3 FromGround{0.50f, 0.47f, 0.50f};
 
 /// Falls on what faces -z, which is most of what the player sees of a house.
-inline constexpr Vec3 FromFront{0.17f, 0.14f, 0.09f};
+inline constexpr Vec3 FromFront{0.15f, 0.12f, 0.07f};
 
 }  // namespace Cinder::Daylight

@@ -16,18 +16,24 @@ constexpr size_t usualStyledParts = 64;
 
 ModelPass::ModelPass() : cells(Scenery::CellCount) {
     seenCells.reserve(cells.size());
-    castingCells.reserve(cells.size());
     styled.reserve(usualStyledParts);
 }
 
 void ModelPass::Prepare(const Scenery& scenery, const View& view, const Frustum& sunVolume) {
     facing.Follow(view.Rays);
-    PrepareCells(scenery, view, sunVolume);
+    PrepareCells(scenery, view);
     PrepareLoose(scenery, view, sunVolume);
 }
 
-void ModelPass::DrawShadows() const {
-    for (const Buffered* cell : castingCells) cell->Draw(cell->Casting);
+void ModelPass::DrawCellShadows(const Scenery& scenery, const Frustum& sunVolume) {
+    for (const int cell : scenery.UsedCells()) {
+        if (scenery.IsEmpty(cell) || !sunVolume.Touches(scenery.CellAt(cell).Volume)) continue;
+        const Buffered& buffered = Refresh(scenery, cell);
+        buffered.Draw(buffered.Casting);
+    }
+}
+
+void ModelPass::DrawLooseShadows() const {
     loose.Draw(loose.Casting);
 }
 
@@ -50,14 +56,12 @@ void ModelPass::Buffered::Take(Batch& batch) {
     Casting = batch.Casting();
 }
 
-void ModelPass::PrepareCells(const Scenery& scenery, const View& view, const Frustum& sunVolume) {
+void ModelPass::PrepareCells(const Scenery& scenery, const View& view) {
     seenCells.clear();
-    castingCells.clear();
     for (const int cell : scenery.UsedCells()) {
         if (scenery.IsEmpty(cell)) continue;
         const Bounds& volume = scenery.CellAt(cell).Volume;
         if (view.Volume.Touches(volume)) seenCells.push_back({&Refresh(scenery, cell), -volume.Max().y});
-        if (sunVolume.Touches(volume)) castingCells.push_back(&Refresh(scenery, cell));
     }
     // Seen from above, high things hide low ones, and what is hidden is not shaded.
     std::ranges::sort(seenCells, {}, &SeenCell::Order);

@@ -21,7 +21,8 @@ public:
     /// Finds what the camera and the sun see, and brings its buffers up to date.
     void Prepare(const Scenery& scenery, const View& view, const Frustum& sunVolume);
 
-    void DrawShadows() const;
+    void DrawCellShadows(const Scenery& scenery, const Frustum& sunVolume);
+    void DrawLooseShadows() const;
     void DrawOpaque(const View& view, const ShadowMap& shadows);
     void DrawBlended();
 
@@ -49,7 +50,7 @@ private:
         IndexRange Range;
     };
 
-    void PrepareCells(const Scenery& scenery, const View& view, const Frustum& sunVolume);
+    void PrepareCells(const Scenery& scenery, const View& view);
     void PrepareLoose(const Scenery& scenery, const View& view, const Frustum& sunVolume);
     const Buffered& Refresh(const Scenery& scenery, int cell);
     IndexRange Merge(const ModelPart& part, Batch::Uses uses);
@@ -61,7 +62,6 @@ private:
 
     std::vector<std::optional<Buffered>> cells;
     std::vector<SeenCell> seenCells;
-    std::vector<const Buffered*> castingCells;
 
     Buffered loose;
     IndexRange plainLoose;

@@ -18,7 +18,7 @@ layout(location = 3) in float glows;
 layout(location = 4) in vec2 uv;
 
 uniform mat4 viewProjection, toShadowMap;
-uniform float shadowLift;
+uniform vec2 shadowTexel;
 uniform vec3 toSun, sun, fromSky, fromGround, fromFront;
 uniform vec4 textureTransform;
 
@@ -36,10 +36,12 @@ void main() {
     inShade = color.rgb;
 #ifdef LIT
     vec3 ambient = mix(fromGround, fromSky, normal.y * 0.5 + 0.5) + fromFront * max(-normal.z, 0.0);
-    vec3 direct = sun * max(dot(normal, toSun), 0.0);
+    vec3 direct = sun * clamp(dot(normal, toSun), 0.0, toSun.y * 1.12);  // or pale roofs would burn out
     if (glows == 0.0) inShade *= sqrt(ambient);
     sunAdds = glows == 0.0 ? color.rgb * sqrt(ambient + direct) - inShade : vec3(0.0);
-    shadowPoint = (toShadowMap * vec4(position + normal * shadowLift, 1.0)).xyz;
+    // Off the surface by as much as it rises within a texel, or it would shade itself.
+    float lift = dot(abs(normal.xz), shadowTexel) + 0.01;
+    shadowPoint = (toShadowMap * vec4(position + normal * lift, 1.0)).xyz;
 #endif
 #ifdef MATERIAL
     texturePoint = (uv * textureTransform.xy + textureTransform.zw) * vec2(1.0, -1.0);

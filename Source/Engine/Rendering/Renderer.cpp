@@ -49,10 +49,8 @@ struct Renderer::Passes {
         Scenery& scenery = Scenery::Current();
         scenery.Settle();
         Shadows.Fit(view);
-        Models.Prepare(scenery, view, Shadows.Sun().Volume());
-
-        Shadows.Begin();
-        Models.DrawShadows();
+        Models.Prepare(scenery, view, Shadows.Volume());
+        Shadows.Draw(scenery, Models);
 
         BeginPicture(viewport);
         Models.DrawOpaque(view, Shadows);

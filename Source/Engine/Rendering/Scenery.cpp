@@ -46,6 +46,7 @@ void Scenery::NoteMoved(int entry) {
 }
 
 void Scenery::Settle() {
+    previousRevision = std::exchange(revision, NextRevision());
     usedCells.reserve(CellCount);
     for (int next = cells[loose].First; next != none;) {
         const int index = std::exchange(next, entries[next].Next);
@@ -59,7 +60,8 @@ void Scenery::Settle() {
         if (!std::exchange(cells[cell].Used, true)) usedCells.push_back(cell);
     }
     for (const int cell : usedCells) {
-        if (std::exchange(cells[cell].Changed, false)) Remeasure(cell);
+        cells[cell].Change = std::exchange(cells[cell].PendingChange, std::nullopt);
+        if (cells[cell].Change) Remeasure(cell);
     }
 }
 
@@ -78,19 +80,24 @@ void Scenery::Link(int entry, int cell) {
     entries[entry].Cell = cell;
     entries[entry].Previous = none;
     entries[entry].Next = next;
-    cells[cell].Changed = true;
+    NoteChange(entries[entry]);
 }
 
 void Scenery::Unlink(int entry) {
     const Entry& leaving = entries[entry];
     (leaving.Previous == none ? cells[leaving.Cell].First : entries[leaving.Previous].Next) = leaving.Next;
     if (leaving.Next != none) entries[leaving.Next].Previous = leaving.Previous;
-    cells[leaving.Cell].Changed = true;
+    NoteChange(leaving);
+}
+
+void Scenery::NoteChange(const Entry& entry) {
+    std::optional<Bounds>& change = cells[entry.Cell].PendingChange;
+    change = entry.Volume.Including(change.value_or(entry.Volume));
 }
 
 void Scenery::Remeasure(int cell) {
     Chain& chain = cells[cell];
-    chain.Revision = NextRevision();
+    chain.Revision = revision;
     if (chain.First == none) return;
     chain.Volume = entries[chain.First].Volume;
     ForEachIn(cell,

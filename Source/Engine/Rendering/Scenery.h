@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "Engine/Math/Bounds.h"
@@ -26,7 +27,8 @@ public:
 
     struct Cell {
         Bounds Volume;
-        uint64_t Revision = 0;  ///< Changes with its contents, and is never the same for two cells of one process.
+        uint64_t Revision = 0;         ///< That of the scenery when its contents last changed.
+        std::optional<Bounds> Change;  ///< Holds the parts that came and went with the latest revision.
     };
 
     static Scenery& Current() { return Scene::Current().Module<Scenery>(); }
@@ -38,6 +40,10 @@ public:
 
     /// Brings bounds and cells up to date; once for each drawn frame, before the calls below.
     void Settle();
+
+    /// Each Settle makes a revision that no other of the process has.
+    uint64_t Revision() const { return revision; }
+    uint64_t PreviousRevision() const { return previousRevision; }
 
     /// The cells that hold or have held a part.
     const std::vector<int>& UsedCells() const { return usedCells; }
@@ -76,18 +82,21 @@ private:
     struct Chain : Cell {
         int First = none;
         bool Used = false;
-        bool Changed = false;
+        std::optional<Bounds> PendingChange;
     };
 
     static int CellFor(const Bounds& volume);
     void Link(int entry, int cell);
     void Unlink(int entry);
+    void NoteChange(const Entry& entry);
     void Remeasure(int cell);
 
     std::vector<Entry> entries;
     std::vector<int> freeEntries;
     std::vector<Chain> cells = std::vector<Chain>(CellCount + 1);
     std::vector<int> usedCells;
+    uint64_t revision = 0;
+    uint64_t previousRevision = 0;
 };
 
 }  // namespace Cinder
