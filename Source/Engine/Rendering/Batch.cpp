@@ -30,6 +30,11 @@ bool Facing::MayShow(Vec3 normal) const {
     return std::ranges::any_of(rays, [normal](Vec3 ray) { return glm::dot(ray, normal) < raySlack; });
 }
 
+void Batch::Reserve(size_t triangles) {
+    merged.Vertices.reserve(triangles * 2);
+    for (auto* list : {&merged.Indices, &indices, &casting}) list->reserve(triangles * 3);
+}
+
 void Batch::Clear() {
     merged.Clear();
     indices.clear();

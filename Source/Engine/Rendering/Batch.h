@@ -36,6 +36,7 @@ public:
         bool CastsShadow = true;
     };
 
+    void Reserve(size_t triangles);
     void Clear();
 
     /// Returns where its seen triangles lie among the indices.
@@ -46,8 +47,7 @@ public:
 
     const std::vector<Vertex>& Vertices() const { return merged.Vertices; }
     std::span<const uint32_t> Indices() const { return indices; }
-    IndexRange Seen() const { return {0, indices.size() - casting.size()}; }
-    IndexRange Casting() const { return {Seen().Count, casting.size()}; }
+    IndexRange Casting() const { return {indices.size() - casting.size(), casting.size()}; }
 
 private:
     Geometry merged;

@@ -4,19 +4,21 @@
 
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/ModelPart.h"
-#include "Engine/Rendering/Scenery.h"
-#include "Engine/Rendering/View.h"
 
 namespace Cinder {
 namespace {
 
-constexpr size_t usualStyledParts = 64;
+// Room is made for this much at the start, so that frames do not allocate as more comes into view.
+constexpr size_t usualParts = 512;
+constexpr size_t usualTriangles = 20000;
 
 }  // namespace
 
 ModelPass::ModelPass() : cells(Scenery::CellCount) {
     seenCells.reserve(cells.size());
-    styled.reserve(usualStyledParts);
+    cellItems.reserve(usualParts);
+    styled.reserve(usualParts);
+    batch.Reserve(usualTriangles);
 }
 
 void ModelPass::Prepare(const Scenery& scenery, const View& view, const Frustum& sunVolume) {
@@ -41,7 +43,7 @@ void ModelPass::DrawOpaque(const View& view, const ShadowMap& shadows) {
     shader.BeginFrame(view, shadows);
     shader.UsePlain();
     loose.Draw(plainLoose);
-    for (const SeenCell& cell : seenCells) cell.Triangles->Draw(cell.Triangles->Seen);
+    for (const SeenCell& cell : seenCells) cell.Triangles->Draw(cell.Range);
     DrawStyled(false);
 }
 
@@ -52,32 +54,35 @@ void ModelPass::DrawBlended() {
 void ModelPass::Buffered::Take(Batch& batch) {
     batch.Finish();
     Buffer.Upload(batch.Vertices(), batch.Indices());
-    Seen = batch.Seen();
     Casting = batch.Casting();
 }
 
 void ModelPass::PrepareCells(const Scenery& scenery, const View& view) {
+    itemRanges.resize(scenery.IdLimit());
     seenCells.clear();
     for (const int cell : scenery.UsedCells()) {
         if (scenery.IsEmpty(cell)) continue;
         const Bounds& volume = scenery.CellAt(cell).Volume;
-        if (view.Volume.Touches(volume)) seenCells.push_back({&Refresh(scenery, cell), -volume.Max().y});
+        if (!view.Volume.Touches(volume)) continue;
+        const Buffered& buffered = Refresh(scenery, cell);
+        seenCells.push_back({&buffered, RangeInView(scenery, cell, view), volume.Max().y});
     }
     // Seen from above, high things hide low ones, and what is hidden is not shaded.
-    std::ranges::sort(seenCells, {}, &SeenCell::Order);
+    std::ranges::sort(seenCells, std::greater(), &SeenCell::Top);
 }
 
 void ModelPass::PrepareLoose(const Scenery& scenery, const View& view, const Frustum& sunVolume) {
     batch.Clear();
     styled.clear();
     plainLoose = {};
-    scenery.ForEachLoose([&](const ModelPart& part, const Bounds& volume) {
+    scenery.ForEachLoose([&](const Scenery::Item& item) {
+        const auto& [part, volume, id] = item;
         const bool seen = view.Volume.Touches(volume);
-        if (part.Material() == nullptr) {
+        if (part->Material() == nullptr) {
             const bool casts = sunVolume.Touches(volume);
-            if (seen || casts) plainLoose.Count += Merge(part, {.Seen = seen, .CastsShadow = casts}).Count;
+            if (seen || casts) plainLoose.Count += Merge(*part, {.Seen = seen, .CastsShadow = casts}).Count;
         } else if (seen) {
-            styled.push_back({&part, view.DepthOf(volume.Center)});
+            styled.push_back({part, view.DepthOf(volume.Center)});
         }
     });
 
@@ -93,12 +98,28 @@ const ModelPass::Buffered& ModelPass::Refresh(const Scenery& scenery, int cell) 
     const uint64_t revision = scenery.CellAt(cell).Revision;
     if (buffered.CellRevision == revision && buffered.FacingRevision == facing.Revision()) return buffered;
 
+    // From left to right, because the view is narrow and cuts most cells that way.
+    cellItems.clear();
+    scenery.ForEachIn(cell, [this](const Scenery::Item& item) { cellItems.push_back(item); });
+    std::ranges::sort(cellItems, {}, [](const auto& item) { return std::pair(item.Volume.Center.x, item.Id); });
+
     batch.Clear();
-    scenery.ForEachIn(cell, [this](const ModelPart& part, const Bounds&) { Merge(part, {}); });
+    for (const Scenery::Item& item : cellItems) itemRanges[item.Id] = Merge(*item.Part, {});
     buffered.Take(batch);
     buffered.CellRevision = revision;
     buffered.FacingRevision = facing.Revision();
     return buffered;
+}
+
+IndexRange ModelPass::RangeInView(const Scenery& scenery, int cell, const View& view) const {
+    size_t first = std::numeric_limits<size_t>::max();
+    size_t end = 0;
+    scenery.ForEachIn(cell, [&](const Scenery::Item& item) {
+        if (!view.Volume.Touches(item.Volume)) return;
+        first = std::min(first, itemRanges[item.Id].First);
+        end = std::max(end, itemRanges[item.Id].First + itemRanges[item.Id].Count);
+    });
+    return end == 0 ? IndexRange() : IndexRange{first, end - first};
 }
 
 IndexRange ModelPass::Merge(const ModelPart& part, Batch::Uses uses) {

@@ -5,12 +5,10 @@
 
 #include "Engine/Rendering/Batch.h"
 #include "Engine/Rendering/ModelShader.h"
+#include "Engine/Rendering/Scenery.h"
+#include "Engine/Rendering/View.h"
 
 namespace Cinder {
-
-class Frustum;
-class ModelPart;
-class Scenery;
 
 /// Draws the model parts of the scenery: each cell from a buffer that is filled when the cell first comes into view
 /// and when it has changed, and all loose parts from one that is filled every frame.
@@ -29,7 +27,6 @@ public:
 private:
     struct Buffered {
         Gl::TriangleBuffer Buffer = ModelShader::MakeBuffer();
-        IndexRange Seen;
         IndexRange Casting;
         uint64_t CellRevision = 0;
         int FacingRevision = 0;
@@ -40,7 +37,8 @@ private:
 
     struct SeenCell {
         const Buffered* Triangles;
-        float Order;
+        IndexRange Range;
+        float Top;
     };
 
     /// A loose part with a material.
@@ -53,6 +51,7 @@ private:
     void PrepareCells(const Scenery& scenery, const View& view);
     void PrepareLoose(const Scenery& scenery, const View& view, const Frustum& sunVolume);
     const Buffered& Refresh(const Scenery& scenery, int cell);
+    IndexRange RangeInView(const Scenery& scenery, int cell, const View& view) const;
     IndexRange Merge(const ModelPart& part, Batch::Uses uses);
     void DrawStyled(bool blended);
 
@@ -61,6 +60,8 @@ private:
     Batch batch;
 
     std::vector<std::optional<Buffered>> cells;
+    std::vector<IndexRange> itemRanges;  // by id: where in its cell's buffer
+    std::vector<Scenery::Item> cellItems;
     std::vector<SeenCell> seenCells;
 
     Buffered loose;

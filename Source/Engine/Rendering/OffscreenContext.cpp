@@ -14,7 +14,7 @@ EGLConfig ChooseConfig(EGLDisplay display) {
     // clang-format off
     static constexpr std::array wishes{
         EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT,
-        EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_DEPTH_SIZE, 24, EGL_NONE};
+        EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_NONE};
     // clang-format on
     std::array<EGLConfig, 64> configs{};
     EGLint count = 0;

@@ -16,11 +16,6 @@
 namespace Cinder {
 namespace {
 
-void Clear(Color color, GLbitfield buffers) {
-    glClearColor(color.r, color.g, color.b, color.a);
-    glClear(buffers);
-}
-
 void SetUpForSolids() {
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
@@ -45,23 +40,18 @@ struct Renderer::Passes {
     ModelPass Models;
     BillboardPass Billboards;
 
-    void DrawWorld(const View& view, const Viewport& viewport) {
+    void DrawWorld(const View& view) {
         Scenery& scenery = Scenery::Current();
         scenery.Settle();
         Shadows.Fit(view);
         Models.Prepare(scenery, view, Shadows.Volume());
         Shadows.Draw(scenery, Models);
 
-        BeginPicture(viewport);
+        Target.BindCleared(Sky);
         Models.DrawOpaque(view, Shadows);
         SetUpForBlending();
         Models.DrawBlended();
         Billboards.Draw(scenery, view);
-    }
-
-    void BeginPicture(const Viewport& viewport) {
-        Target.Begin(viewport);
-        Clear(Sky, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
 };
 
@@ -72,25 +62,18 @@ Renderer::~Renderer() = default;
 void Renderer::Draw(const Viewport& viewport) {
     Gl::Work() = {};
     if (viewport.Width <= 0 || viewport.Height <= 0) return;
-    GLint destination = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &destination);
 
+    passes->Target.Begin(viewport);
     SetUpForSolids();
     if (const Camera* camera = Camera::FindMain()) {
-        passes->DrawWorld(View(*camera), viewport);
+        passes->DrawWorld(View(*camera));
     } else {
-        passes->BeginPicture(viewport);
+        passes->Target.BindCleared(passes->Sky);
     }
+    passes->Target.End(viewport);
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
-    glBindFramebuffer(GL_FRAMEBUFFER, destination);
-    Clear({0, 0, 0, 1}, GL_COLOR_BUFFER_BIT);
-    passes->Target.Resolve(destination, viewport);
-
-    glBindFramebuffer(GL_FRAMEBUFFER, destination);
-    glViewport(viewport.X, viewport.Y, viewport.Width, viewport.Height);
     SetUpForBlending();
 }
 

@@ -15,15 +15,15 @@ struct Viewport {
 };
 
 /// Draws the current scene through its main camera. It lives while an OpenGL ES 3.0 context is current, whose
-/// framebuffer needs a depth buffer and no multisampling. It may outlive scenes, and they it.
+/// framebuffer needs neither depth nor multisampling. It may outlive scenes, and they it.
 class Renderer {
 public:
     Renderer();
     ~Renderer();
 
-    /// Fills the viewport of the bound framebuffer, with the sky's colour if there is no camera, and the rest with
-    /// black. Starts Gl::Work anew. Leaves that framebuffer and viewport set, depth test and face culling off, and
-    /// blending on for premultiplied alpha: ready for the interface.
+    /// Fills the viewport of the bound framebuffer, with the sky's colour if there is no camera, and the bars beside
+    /// it with black. Starts Gl::Work anew. Leaves that framebuffer and viewport set, depth test and face culling off,
+    /// and blending on for premultiplied alpha: ready for the interface.
     void Draw(const Viewport& viewport);
 
     /// What has been drawn there in the bound framebuffer, for a screenshot. Call it before presenting.

@@ -27,7 +27,7 @@ int Scenery::Add(const ModelPart& part) {
     }
     const int entry = freeEntries.back();
     freeEntries.pop_back();
-    entries[entry] = {.Part = &part};
+    entries[entry] = {{.Part = &part, .Id = entry}};
     Link(entry, loose);
     return entry;
 }
@@ -100,8 +100,7 @@ void Scenery::Remeasure(int cell) {
     chain.Revision = revision;
     if (chain.First == none) return;
     chain.Volume = entries[chain.First].Volume;
-    ForEachIn(cell,
-              [&chain](const ModelPart&, const Bounds& volume) { chain.Volume = chain.Volume.Including(volume); });
+    ForEachIn(cell, [&chain](const Item& item) { chain.Volume = chain.Volume.Including(item.Volume); });
 }
 
 }  // namespace Cinder

@@ -25,6 +25,12 @@ public:
     /// For how many drawn frames a part that has moved must stand still to be batched again.
     static constexpr int SettlingFrames = 90;
 
+    struct Item {
+        const ModelPart* Part = nullptr;
+        Bounds Volume;
+        int Id = 0;  ///< Below IdLimit.
+    };
+
     struct Cell {
         Bounds Volume;
         uint64_t Revision = 0;         ///< That of the scenery when its contents last changed.
@@ -33,7 +39,7 @@ public:
 
     static Scenery& Current() { return Scene::Current().Module<Scenery>(); }
 
-    /// The result names the part in the other two calls.
+    /// Returns the id of its item, which the other two calls take.
     int Add(const ModelPart& part);
     void Remove(int entry);
     void NoteMoved(int entry);
@@ -50,10 +56,12 @@ public:
     const Cell& CellAt(int index) const { return cells[index]; }
     bool IsEmpty(int cell) const { return cells[cell].First == none; }
 
-    /// Both call `visit(part, worldBounds)`.
+    size_t IdLimit() const { return entries.size(); }
+
+    /// Both call `visit` with each Item.
     template <class Visitor>
     void ForEachIn(int cell, Visitor&& visit) const {
-        for (int i = cells[cell].First; i != none; i = entries[i].Next) visit(*entries[i].Part, entries[i].Volume);
+        for (int i = cells[cell].First; i != none; i = entries[i].Next) visit(static_cast<const Item&>(entries[i]));
     }
 
     template <class Visitor>
@@ -69,9 +77,7 @@ private:
     static constexpr int loose = CellCount;  // The loose parts are listed like a cell's.
 
     /// Parts are chained through their entries, so that going from one cell to another allocates nothing.
-    struct Entry {
-        const ModelPart* Part = nullptr;
-        Bounds Volume;
+    struct Entry : Item {
         int Cell = none;
         int Previous = none;
         int Next = none;

@@ -8,14 +8,18 @@ namespace Cinder {
 /// Where the world is drawn so that its edges come out smooth.
 class SmoothTarget {
 public:
-    /// Binds it, at the viewport's size.
+    /// Notes the bound framebuffer as where the picture goes, and takes the viewport's size.
     void Begin(const Viewport& viewport);
 
-    /// Puts the picture into the viewport of that framebuffer.
-    void Resolve(unsigned destination, const Viewport& viewport) const;
+    void BindCleared(Color background) const;
+
+    /// Binds that framebuffer again, with the picture in its viewport and black around it.
+    void End(const Viewport& viewport);
 
 private:
+    int destination = 0;
     glm::ivec2 size{0};
+    bool resolvesDirectly = true;
     Gl::Handle framebuffer = Gl::MakeFramebuffer();
     Gl::Handle color = Gl::MakeRenderbuffer();
     Gl::Handle depth = Gl::MakeRenderbuffer();
