@@ -12,8 +12,11 @@ class Button;
 class FadeGroup;
 class Image;
 class Label;
-class RateUsController;
 class Slider;
+
+namespace RateUS {
+class RateUsController;
+}
 
 /// The panel that pays for a completed zone: the plain reward, or for an ad that reward times the band under a
 /// swinging pointer. Its object stays active; hidden, it is transparent and takes no input.
@@ -36,7 +39,7 @@ public:
 
     /// From the middle band outwards.
     std::vector<int> _rewardMultipliers{5, 3, 2};
-    Ref<RateUsController> _rateUsController;
+    Ref<RateUS::RateUsController> _rateUsController;
 
     /// The showing at which the store's review is asked for.
     int indexCount = 3;

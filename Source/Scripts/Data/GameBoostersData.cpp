@@ -1,0 +1,20 @@
+#include "Scripts/Data/GameBoostersData.h"
+
+namespace Cinder {
+
+const GameBooster* GameBoostersData::TryGetAcitveBooster(GameBoosterID id) const {
+    const auto entry = activeGameBoosters.find(id);
+    return entry == activeGameBoosters.end() ? nullptr : &entry->second;
+}
+
+void GameBoostersData::ActivateBooster(GameBooster booster) {
+    DeactivateBooster(booster.GameBoosterID);
+    activeGameBoosters[booster.GameBoosterID] = booster;
+    OnBoosterActivate.Raise(booster);
+}
+
+void GameBoostersData::DeactivateBooster(GameBoosterID id) {
+    if (const auto entry = activeGameBoosters.extract(id)) OnBoosterDeactivate.Raise(entry.mapped());
+}
+
+}  // namespace Cinder

@@ -1,1 +1,0 @@
-#include "Scripts/PhysicsLayers.h"
