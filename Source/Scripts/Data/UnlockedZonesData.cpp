@@ -9,9 +9,15 @@ bool UnlockedZonesData::ContainsID(int id) const {
     return ZoneIDList::Contains(unlockedZonesIDs, id);
 }
 
+void UnlockedZonesData::ReserveZone(int id) {
+    if (ContainsID(id)) return;
+    unlockedZonesIDs.push_back(id);
+    reservedIDs.push_back(id);
+}
+
 void UnlockedZonesData::AddZone(UnlockableZoneComponent& zone, const UnlockZoneArgs& args) {
-    if (ContainsID(zone.ZoneID)) return;
-    unlockedZonesIDs.push_back(zone.ZoneID);
+    ReserveZone(zone.ZoneID);
+    if (std::erase(reservedIDs, zone.ZoneID) == 0) return;
     OnZoneIDAdd.Raise(zone.ZoneID, args);
     OnZoneAdd.Raise(zone, args);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "Engine/Core/Event.h"
@@ -22,13 +21,9 @@ public:
 
     /// Lists a zone that is paid for but still opening, so that no save holds the payment without the zone. Nobody is
     /// told until AddZone.
-    void ReserveZone(int id) {
-        if (ContainsID(id)) return;
-        unlockedZonesIDs.push_back(id);
-        reservedID = id;
-    }
+    void ReserveZone(int id);
 
-    /// Does nothing for a zone that is listed already, unless that is the reserved one.
+    /// Does nothing for a zone that is listed already, unless it was only reserved.
     void AddZone(UnlockableZoneComponent& zone, const UnlockZoneArgs& args);
 
     template <class Visitor>
@@ -39,7 +34,7 @@ public:
 
 private:
     std::vector<int> unlockedZonesIDs;
-    std::optional<int> reservedID;
+    std::vector<int> reservedIDs;
 };
 
 }  // namespace Cinder
