@@ -70,6 +70,7 @@ private:
                                      const AICarComponent*& otherCar);
 
     static Vec3 GetCurrentRigth(const MoveData& moveData);
+    static Vec3 InLane(const WayPoint& point, const MoveData& route);
     static Vec3 GetRealTargetPosition(const MoveData& moveData);
     static const WayPoint* GetNextRandomPoint(const MoveData& wayPointsData);
     static void CalculateNextTargetPlacement(MoveData& moveData);

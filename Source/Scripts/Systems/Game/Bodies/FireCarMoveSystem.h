@@ -1,7 +1,7 @@
 #pragma once
 
 #include <optional>
-#include <span>
+#include <vector>
 
 #include "Scripts/Systems/Game/Bodies/PlayerMoveSystemBase.h"
 
@@ -51,7 +51,7 @@ private:
     void InitCarProperties();
     void OnSpeedChange(float value) { speed = value; }
     MoveParams CalculateMoveParams(Vec3 offcet) const;
-    bool TryBrake(std::span<const WheelData> wheelsData, MoveParams localOffcet);
+    bool TryBrake(const std::vector<WheelData>& wheelsData, MoveParams localOffcet);
     void DriveWheels(MoveParams localOffcet);
     void SteerVelocity(float throttle);
     void LimitTilt();

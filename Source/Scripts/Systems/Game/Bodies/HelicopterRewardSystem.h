@@ -13,7 +13,7 @@ public:
 private:
     void OnBoosterActivate(const GameBooster& gameBooster);
     void OnBoosterDeactivate(const GameBooster& gameBooster);
-    void HandOver(CurrentControl control, bool helicopterShown);
+    void HandOver(CurrentControl control);
 
     CurrentControl lastControl = CurrentControl::Running_Player;
 };

@@ -5,8 +5,11 @@
 namespace Cinder {
 
 class EventTriggerActionsHub;
-class MoveHelper;
 struct PointerEvent;
+
+namespace Game::Helper {
+class MoveHelper;
+}
 
 /// The floating joystick: it appears under the finger and writes its deflection to UserInput.
 class JoystickSystem final : public Tornel::GameSystem {
@@ -18,7 +21,7 @@ public:
     Ref<SceneObject> stick;
     Ref<SceneObject> stickArea;
     Ref<EventTriggerActionsHub> area;
-    Ref<MoveHelper> _helper;
+    Ref<Game::Helper::MoveHelper> _helper;
 
     void OnInit() override;
 

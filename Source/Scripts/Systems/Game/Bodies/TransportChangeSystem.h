@@ -32,7 +32,7 @@ private:
     void OnGarageEnter();
     void OnGarageExit();
     void OnFireZoneEnter(const ZoneArgs& args);
-    Routine TrackFireZone(ZoneArgs args);
+    Routine TrackFireZone(Ref<FireZone> zone);
     void OnFireZoneExit(const ZoneArgs& args);
     void ForgetFireZone(FireZone& zone);
 

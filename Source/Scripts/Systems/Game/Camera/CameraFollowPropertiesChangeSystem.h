@@ -24,7 +24,7 @@ public:
 
     void OnInit() override;
 
-    void UpdateTarget(CurrentControl control);
+    void UpdateTarget();
     void OnShopPanelActiveChange(bool active, CurrentControl needControl);
     void RefreshShopPanelActive();
     void SetDefaultFollowProperties();
@@ -38,6 +38,7 @@ private:
 
     Ref<CameraMovementSystem> cameraMovementSystem;
     int openedPanelsCount = 0;
+    bool showsShop = false;
     CurrentControl currentShopControl = CurrentControl::Running_Player;
     Tween lastDelayTween;
     Tween lastUIHideTween;

@@ -15,7 +15,7 @@ public:
 
     void OnInit() override;
 
-    void UpdateTarget(CurrentControl control);
+    void UpdateTarget();
     void OnHouseEnter(ComingHouseComponent& house);
     void OnHouseExit(ComingHouseComponent& house);
 
