@@ -112,13 +112,15 @@ void AddUnlockCaption(GameUIScreen& screen) {
 void AddTransportButton(GameUIScreen& screen) {
     constexpr Layout place = At(Anchors::BottomRight, {-205, SheetTop + 130}, {350, 150});
 
+    SceneObject& group = AddGroup(*screen.screen, "Transport");
+
     // It only points the way: whoever would rather walk on can still steer.
-    SceneObject& fade = AddGroup(*screen.screen, "Fade");
+    SceneObject& fade = AddGroup(group, "Fade");
     AddIcon(fade, "Smoke", FillParent(), Color(Vec3(Colors::Dim), 0.5f));
     Pulse(AddIcon(fade, "Glow", At(place.Anchor, place.Offset, Vec2(620)), Colors::Gold));
     screen.Fade = Hidden(fade);
 
-    const TextButton button = AddButton(*screen.screen, {.Name = "TransportChange",
+    const TextButton button = AddButton(group, {.Name = "TransportChange",
                                                          .Text = "DRIVE",
                                                          .Icon = "SteeringWheel",
                                                          .Color = ButtonColor::Orange,
@@ -127,7 +129,6 @@ void AddTransportButton(GameUIScreen& screen) {
     Hidden(button.Button.Object());
     screen.TransportChangeButton = button.Button;
     screen.TransportChangeButtonText = button.Text;
-    AddHand(AddGroup(fade, "Hint", place), {-10, -80});
 }
 
 GameUIScreen& BuildMain() {

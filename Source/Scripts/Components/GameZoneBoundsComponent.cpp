@@ -5,6 +5,7 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Scripts/Components/Player.h"
+#include "Engine/Scene/Scene.h"
 
 namespace Cinder {
 namespace {
@@ -13,6 +14,13 @@ namespace {
 constexpr float touchTimeout = 3 * Time::Step;
 
 }  // namespace
+
+GameZoneBoundsComponent& GameZoneBoundsComponent::FirstOfKind(Cinder::GameZoneID kind) {
+    for (GameZoneBoundsComponent* volume : Scene::Current().FindAll<GameZoneBoundsComponent>()) {
+        if (volume->GameZoneID == kind) return *volume;
+    }
+    throw KeyNotFoundError("The scene has no volume of the kind " + std::string(NameOf(kind)));
+}
 
 void GameZoneBoundsComponent::OnCreate() {
     if (const auto* box = Object().Find<BoxCollider>()) Bounds = box->WorldBounds();

@@ -29,6 +29,9 @@ public:
     /// The volume in the world, taken at creation.
     Cinder::Bounds Bounds;
 
+    /// The first active volume of that kind in the scene; throws KeyNotFoundError when there is none.
+    static GameZoneBoundsComponent& FirstOfKind(Cinder::GameZoneID kind);
+
     /// The zone's switch, not the component's: a zone that is off goes on noting who is inside.
     bool IsEnabled() const { return zoneEnabled; }
 

@@ -8,13 +8,6 @@
 
 namespace Cinder {
 
-namespace {
-
-/// Half the axes of the ellipse that the arrow travels on, whatever the screen's shape.
-constexpr Vec2 orbit{0.7f * 540, 0.7f * 960};
-
-}  // namespace
-
 void HydrantPointerSystem::OnInit() {
     for (GameZoneBoundsComponent* zone : Scene::Current().FindAll<GameZoneBoundsComponent>()) {
         if (zone->GameZoneID == GameZoneID::Water_Stock_Increase_Zone) hydrantZones.emplace_back(zone);
@@ -33,11 +26,7 @@ void HydrantPointerSystem::OnUpdate() {
     const bool tankIsEmpty = PlayerData->GetExtinguishingProperties(control).ExtinguisherStock.StockIsEnd();
     SetPointerActive(tankIsEmpty && !hydrant->ControlStaying(control));
 
-    SceneObject& turned = pointerInstance->PointerParent->Object();
-    turned.SetRotation(
-        TransformExtensions::GetScreenRotationFromGlobalDirection(position, hydrant->Position(), *camera));
-    const float angle = ToEuler(turned.LocalRotation()).z * DegreesToRadians;
-    pointerInstance->PlaceAt(glm::length(orbit * Vec2(std::sin(angle), std::cos(angle))));
+    pointerInstance->PointOnFixedOrbit(position, hydrant->Position(), *camera);
 }
 
 void HydrantPointerSystem::SetPointerActive(bool active) {

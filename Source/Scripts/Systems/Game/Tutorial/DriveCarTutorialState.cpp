@@ -29,7 +29,6 @@ Routine DriveCarTutorialState::DeactivateGarage() {
     co_await NextFrame();
     if (PlayerData->TutorialData.TutorialCompleteness()) co_return;  // Nothing would open the garage again.
     garageZone->SetActive(false);
-    driveButtonParent->SetActive(false);
     Tornel::Bootstrap::GetSystem<CameraFollowPropertiesChangeSystem>().SetDefaultFollowProperties();
 }
 

@@ -14,6 +14,8 @@ public:
     Ref<GameZoneBoundsComponent> garageZone;
     Vec3 targetPosition;
     Ref<SceneObject> drivePointer;
+
+    /// Hidden once the player is in the engine. Not so when a saved game resumes, as that begins on foot.
     Ref<SceneObject> driveButtonParent;
     Ref<SceneObject> _finger;
 

@@ -52,6 +52,9 @@ protected:
     /// A designer's point, where the origin stands for none.
     static std::optional<Vec3> UnlessZero(Vec3 point);
 
+    /// Opens a zone free of charge, as soon as the coins of another have landed.
+    static void OpenZone(UnlockableZoneComponent& zone, bool withAnimation, bool withCameraShowing);
+
     /// Moves the firefighter so that he enters the volumes there anew.
     void PlaceRunner(Vec3 position) const;
     ResourceStorage& RunnerTank() const;

@@ -5,13 +5,10 @@
 #include "Scripts/Components/UnlockableZoneComponent.h"
 #include "Scripts/Data/UnlockZoneArgs.h"
 #include "Scripts/Screens/GameUIScreen.h"
-#include "Scripts/Systems/Game/Camera/CameraMovementSystem.h"
-#include "Tornel/Bootstrap.h"
 
 namespace Cinder {
 
 void UnlockZoneCameraTargetChangeSystem::OnInit() {
-    cameraMovementSystem = Tornel::Bootstrap::GetSystem<CameraMovementSystem>();
     PlayerData->UnlockedZonesData.OnZoneAdd.Add(this, &UnlockZoneCameraTargetChangeSystem::ChangeTargetToZone);
 }
 
@@ -28,29 +25,13 @@ void UnlockZoneCameraTargetChangeSystem::ChangeTargetToZone(UnlockableZoneCompon
 
     followProperties.SetTarget(unlockableZone.Object());
     followProperties.SetTargetPosition(unlockableZone.Position());
-    lastFollowProperties = cameraMovementSystem->FollowProperties();
-    cameraMovementSystem->SetFollowProperties(followProperties);
+    cameraHold.Begin(followProperties);
     UserInput->ChangeInputLock(true);
-    cameraMovementSystem->OnPropertiesChange.Add(this,
-                                                 &UnlockZoneCameraTargetChangeSystem::BlockOtherPropertiesChanges);
     lastTweener = After(changeTargetDuration, [this] { ReturnLastTarget(); });
 }
 
-void UnlockZoneCameraTargetChangeSystem::BlockOtherPropertiesChanges(ICameraFollowProperties& requested) {
-    if (&requested == &followProperties) return;
-    blockedFollowProperties = requested;
-    cameraMovementSystem->SetFollowProperties(followProperties);
-}
-
 void UnlockZoneCameraTargetChangeSystem::ReturnLastTarget() {
-    cameraMovementSystem->OnPropertiesChange.RemoveAll(this);
-    if (blockedFollowProperties) {
-        cameraMovementSystem->SetFollowProperties(blockedFollowProperties);
-    } else if (cameraMovementSystem->FollowProperties() == &followProperties) {
-        cameraMovementSystem->SetFollowProperties(lastFollowProperties);
-    }
-    blockedFollowProperties = nullptr;
-    lastFollowProperties = nullptr;
+    cameraHold.End();
     UserInput->ChangeInputLock(false);
 }
 

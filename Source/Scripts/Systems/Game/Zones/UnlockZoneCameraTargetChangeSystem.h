@@ -2,6 +2,7 @@
 
 #include "Scripts/Data/CameraFollowProperties.h"
 #include "Tornel/GameSystems/GameSystem.h"
+#include "Scripts/Systems/Game/Camera/CameraHold.h"
 
 namespace Cinder {
 
@@ -28,12 +29,9 @@ public:
 
 private:
     void ChangeTargetToZone(UnlockableZoneComponent& unlockableZone, const UnlockZoneArgs& args);
-    void BlockOtherPropertiesChanges(ICameraFollowProperties& requested);
     void ReturnLastTarget();
 
-    Ref<CameraMovementSystem> cameraMovementSystem;
-    Ref<ICameraFollowProperties> lastFollowProperties;
-    Ref<ICameraFollowProperties> blockedFollowProperties;
+    CameraHold cameraHold;
     Tween lastTweener;
 };
 
