@@ -19,7 +19,8 @@ std::shared_ptr<const Data> LoadData() {
 }  // namespace
 
 GameDesign GameDesign::Load() {
-    return {.FireLevels = std::make_shared<FireSourcesData>(FireSourcesData::Read(Assets::Load(FireSourcesData::AssetName), &ParticleEffect::TemplateOf)),
+    return {.FireLevels = std::make_shared<FireSourcesData>(
+                FireSourcesData::Read(Assets::Load(FireSourcesData::AssetName), &ParticleEffect::TemplateOf)),
             .Economy = LoadData<ImprovesData>(),
             .Conditions = LoadData<UpgradeConditions>(),
             .Boosters = LoadData<GameBoostersProperties>(),

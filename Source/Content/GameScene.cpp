@@ -4,6 +4,8 @@
 #include "Content/GameParts.h"
 #include "Content/SystemOrder.h"
 #include "Engine/Rendering/Camera.h"
+#include "Localization/LocalizationData.h"
+#include "Localization/LocalizationHolder.h"
 #include "Scripts/Components/Player.h"
 #include "Scripts/Data/CameraFollowProperties.h"
 #include "Scripts/DesignData/ImprovingObjects.h"
@@ -59,7 +61,9 @@ void BuildGameScene() {
     const Hud hud = BuildHud();
     const ShopScreens shops = BuildShopScreens(*hud.Main->TutorialMoveContent);
 
-    const Tornel::Framework framework = Tornel::AddFramework(Scene::Current().Create("Game"));
+    SceneObject& game = Scene::Current().Create("Game");
+    game.Add<LocalizationHolder>().localizationData = LocalizationData::Read(Assets::Load(LocalizationData::AssetName));
+    const Tornel::Framework framework = Tornel::AddFramework(game);
     AddCamera(design, city.Point("PlayerStart"), framework.Bootstrap);
     AddGameSystems(framework.GameState);
 

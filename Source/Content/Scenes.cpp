@@ -1,9 +1,12 @@
 #include "Content/Scenes.h"
 
+#include "Content/GameScene.h"
+#include "Content/LoadingScene.h"
+
 namespace Cinder {
 
 std::vector<std::function<void()>> ShippedScenes() {
-    return {};
+    return {BuildLoadingScene, BuildGameScene};
 }
 
 }  // namespace Cinder

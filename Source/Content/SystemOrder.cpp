@@ -82,117 +82,117 @@
 namespace Cinder {
 
 void AddGameSystems(SceneObject& state) {
-using Tornel::AddSystem;
+    using Tornel::AddSystem;
 
-// First, as nearly every other system reads the bodies or the list of fire zones.
-AddSystem<ReferencesFindSystem>(state);
+    // First, as nearly every other system reads the bodies or the list of fire zones.
+    AddSystem<ReferencesFindSystem>(state);
 
-// Before any system that writes a text of its own, which would otherwise be translated twice.
-AddSystem<TextAutoLocalizationSystem>(state);
-AddSystem<AnalyticsSystem>(state);
+    // Before any system that writes a text of its own, which would otherwise be translated twice.
+    AddSystem<TextAutoLocalizationSystem>(state);
+    AddSystem<AnalyticsSystem>(state);
 
-// The saved equipment and its models, before anything reads a tank, a characteristic or a body.
-AddSystem<PlayerDataInstallSystem>(state);
-AddSystem<FireExtinguisherInstallSystem>(state);
-AddSystem<ExtinguisherStockStateSystem>(state);
+    // The saved equipment and its models, before anything reads a tank, a characteristic or a body.
+    AddSystem<PlayerDataInstallSystem>(state);
+    AddSystem<FireExtinguisherInstallSystem>(state);
+    AddSystem<ExtinguisherStockStateSystem>(state);
 
-// Before a volume is first switched on or off.
-AddSystem<GameZoneHandleSystem>(state);
-AddSystem<GameZoneTextOffcetChangeSystem>(state);
+    // Before a volume is first switched on or off.
+    AddSystem<GameZoneHandleSystem>(state);
+    AddSystem<GameZoneTextOffcetChangeSystem>(state);
 
-// The shops replace the bodies once more, so they come before whatever keeps one.
-AddSystem<PlayerImprovementsSystem>(state);
-AddSystem<GarageImprovementsSystem>(state);
-AddSystem<HelpersImprovementSystem>(state);
-AddSystem<FireBaseUpgradeSystem>(state);
+    // The shops replace the bodies once more, so they come before whatever keeps one.
+    AddSystem<PlayerImprovementsSystem>(state);
+    AddSystem<GarageImprovementsSystem>(state);
+    AddSystem<HelpersImprovementSystem>(state);
+    AddSystem<FireBaseUpgradeSystem>(state);
 
-AddSystem<JoystickSystem>(state);
-AddSystem<RunningPlayerMoveSystem>(state);
-AddSystem<FireCarMoveSystem>(state);
-AddSystem<HelicopterMoveSystem>(state);
-AddSystem<PlayerMovementSystem>(state);
-AddSystem<PlayerShopAlignSystem>(state);
-AddSystem<TransportChangeSystem>(state);
-AddSystem<HelicopterRewardSystem>(state);
-AddSystem<CarsAISystem>(state);
+    AddSystem<JoystickSystem>(state);
+    AddSystem<RunningPlayerMoveSystem>(state);
+    AddSystem<FireCarMoveSystem>(state);
+    AddSystem<HelicopterMoveSystem>(state);
+    AddSystem<PlayerMovementSystem>(state);
+    AddSystem<PlayerShopAlignSystem>(state);
+    AddSystem<TransportChangeSystem>(state);
+    AddSystem<HelicopterRewardSystem>(state);
+    AddSystem<CarsAISystem>(state);
 
-// The camera steps after the bodies have, and is in place before the lock icons are projected.
-AddSystem<CameraMovementSystem>(state);
-AddSystem<CameraFollowPropertiesChangeSystem>(state);
-AddSystem<HouseCameraTargetChangeSystem>(state);
-AddSystem<HousePartsHideSystem>(state);
+    // The camera steps after the bodies have, and is in place before the lock icons are projected.
+    AddSystem<CameraMovementSystem>(state);
+    AddSystem<CameraFollowPropertiesChangeSystem>(state);
+    AddSystem<HouseCameraTargetChangeSystem>(state);
+    AddSystem<HousePartsHideSystem>(state);
 
-// Forces out the fires of the saved zones with their ordinary events, and fills the list of unlockable zones.
-// Whatever pays, counts or celebrates a fire, or reads that list, must come after it.
-AddSystem<UnlockZoneSystem>(state);
+    // Forces out the fires of the saved zones with their ordinary events, and fills the list of unlockable zones.
+    // Whatever pays, counts or celebrates a fire, or reads that list, must come after it.
+    AddSystem<UnlockZoneSystem>(state);
 
-AddSystem<UnlockZoneCameraTargetChangeSystem>(state);
-AddSystem<UnlockZoneDoorsOpenSystem>(state);
-AddSystem<UnlockZonePeopleRunSystem>(state);
-AddSystem<VipZoneBoosterSystem>(state);
-AddSystem<VipZonesLockSystem>(state);
-AddSystem<OutLockZonePlayerMoveSystem>(state);
-AddSystem<RewardedZoneFiresRegenerateSystem>(state);
-AddSystem<HelicoperRemoveSystem>(state);
+    AddSystem<UnlockZoneCameraTargetChangeSystem>(state);
+    AddSystem<UnlockZoneDoorsOpenSystem>(state);
+    AddSystem<UnlockZonePeopleRunSystem>(state);
+    AddSystem<VipZoneBoosterSystem>(state);
+    AddSystem<VipZonesLockSystem>(state);
+    AddSystem<OutLockZonePlayerMoveSystem>(state);
+    AddSystem<RewardedZoneFiresRegenerateSystem>(state);
+    AddSystem<HelicoperRemoveSystem>(state);
 
-// Before the progress bar, so that the save made at each step of it holds that fire's money and count.
-AddSystem<FireExtinguishingSystem>(state);
-AddSystem<ExtinguishingRewardSystem>(state);
+    // Before the progress bar, so that the save made at each step of it holds that fire's money and count.
+    AddSystem<FireExtinguishingSystem>(state);
+    AddSystem<ExtinguishingRewardSystem>(state);
 
-// Before a zone is relit at start, which must bring its people back.
-AddSystem<SavedPeoplesHandleSystem>(state);
-AddSystem<SavedPeoplesRegenerateSystem>(state);
+    // Before a zone is relit at start, which must bring its people back.
+    AddSystem<SavedPeoplesHandleSystem>(state);
+    AddSystem<SavedPeoplesRegenerateSystem>(state);
 
-// Before the progress bar and the next-zone rule, to which a zone relit at start is then an ordinary one.
-AddSystem<RandomZoneActivateSystem>(state);
-AddSystem<LiquidateZoneSystem>(state);
-AddSystem<NextZoneUnlockSystem>(state);
+    // Before the progress bar and the next-zone rule, to which a zone relit at start is then an ordinary one.
+    AddSystem<RandomZoneActivateSystem>(state);
+    AddSystem<LiquidateZoneSystem>(state);
+    AddSystem<NextZoneUnlockSystem>(state);
 
-// After the progress bar, so that the fire which fills it relights no other.
-AddSystem<FireRegenerateSystem>(state);
-AddSystem<FireIncreaseSystem>(state);
-AddSystem<WaterStockIncreaseSystem>(state);
-AddSystem<ProtectMaskSystem>(state);
+    // After the progress bar, so that the fire which fills it relights no other.
+    AddSystem<FireRegenerateSystem>(state);
+    AddSystem<FireIncreaseSystem>(state);
+    AddSystem<WaterStockIncreaseSystem>(state);
+    AddSystem<ProtectMaskSystem>(state);
 
-// A helper has a body before it walks, and has chosen its fire before it sprays.
-AddSystem<HelpersInstallSystem>(state);
-AddSystem<HelpersMovementSystem>(state);
-AddSystem<HelperExtinguishingSystem>(state);
+    // A helper has a body before it walks, and has chosen its fire before it sprays.
+    AddSystem<HelpersInstallSystem>(state);
+    AddSystem<HelpersMovementSystem>(state);
+    AddSystem<HelperExtinguishingSystem>(state);
 
-// The water bar reads the active zones in the same zone event in which the spraying system changes them.
-AddSystem<ExtinguisherSliderSystem>(state);
-AddSystem<FiresSpritesMoveSystem>(state);
-AddSystem<CoinsAnimationSystem>(state);
-AddSystem<MoneyUpdateSystem>(state);
-AddSystem<FireZonesPointersHandleSystem>(state);
-AddSystem<HydrantPointerSystem>(state);
-AddSystem<CarPointerSystem>(state);
-AddSystem<FireBasePointerSystem>(state);
-AddSystem<ZoneIconsLimitationSystem>(state);
-AddSystem<SettingsSystem>(state);
-AddSystem<Game::Helper::HelperSystem>(state);
-AddSystem<LoadingImitationSystem>(state);
+    // The water bar reads the active zones in the same zone event in which the spraying system changes them.
+    AddSystem<ExtinguisherSliderSystem>(state);
+    AddSystem<FiresSpritesMoveSystem>(state);
+    AddSystem<CoinsAnimationSystem>(state);
+    AddSystem<MoneyUpdateSystem>(state);
+    AddSystem<FireZonesPointersHandleSystem>(state);
+    AddSystem<HydrantPointerSystem>(state);
+    AddSystem<CarPointerSystem>(state);
+    AddSystem<FireBasePointerSystem>(state);
+    AddSystem<ZoneIconsLimitationSystem>(state);
+    AddSystem<SettingsSystem>(state);
+    AddSystem<Game::Helper::HelperSystem>(state);
+    AddSystem<LoadingImitationSystem>(state);
 
-// After every system whose answer to an event belongs in the save that the event causes.
-AddSystem<SavingSystem>(state);
+    // After every system whose answer to an event belongs in the save that the event causes.
+    AddSystem<SavingSystem>(state);
 
-// The steps do nothing until TutorialSystem begins them; WireTutorial gives their order.
-AddSystem<StartTutorialState>(state);
-AddSystem<ExtinguishFireSourcesTutorialState>(state);
-AddSystem<ImprovePlayerTutorialState>(state);
-AddSystem<ExtinguishHouseFireTutorialState>(state);
-AddSystem<ExtinguishFireTutorialState>(state);
-AddSystem<BuyCarTutorialState>(state);
-AddSystem<DriveCarTutorialState>(state);
-AddSystem<BuyZoneTutorialState>(state);
-AddSystem<ExtinguishFireOnCarTutorialState>(state);
-AddSystem<ExtinguishZoneWithPlayerTutorialState>(state);
-AddSystem<BuyHelperTutorialState>(state);
-AddSystem<HelicopterTutorialState>(state);
+    // The steps do nothing until TutorialSystem begins them; WireTutorial gives their order.
+    AddSystem<StartTutorialState>(state);
+    AddSystem<ExtinguishFireSourcesTutorialState>(state);
+    AddSystem<ImprovePlayerTutorialState>(state);
+    AddSystem<ExtinguishHouseFireTutorialState>(state);
+    AddSystem<ExtinguishFireTutorialState>(state);
+    AddSystem<BuyCarTutorialState>(state);
+    AddSystem<DriveCarTutorialState>(state);
+    AddSystem<BuyZoneTutorialState>(state);
+    AddSystem<ExtinguishFireOnCarTutorialState>(state);
+    AddSystem<ExtinguishZoneWithPlayerTutorialState>(state);
+    AddSystem<BuyHelperTutorialState>(state);
+    AddSystem<HelicopterTutorialState>(state);
 
-// Last: its steps call on most of the others, and the next-zone rule must hear the last tutorial zone go out while
-// the tutorial is still running, or two zones would open.
-AddSystem<TutorialSystem>(state);
+    // Last: its steps call on most of the others, and the next-zone rule must hear the last tutorial zone go out while
+    // the tutorial is still running, or two zones would open.
+    AddSystem<TutorialSystem>(state);
 }
 
 }  // namespace Cinder

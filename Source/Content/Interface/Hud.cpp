@@ -121,10 +121,10 @@ void AddTransportButton(GameUIScreen& screen) {
     screen.Fade = Hidden(fade);
 
     const TextButton button = AddButton(group, {.Name = "TransportChange",
-                                                         .Text = "DRIVE",
-                                                         .Icon = "SteeringWheel",
-                                                         .Color = ButtonColor::Orange,
-                                                         .Place = place});
+                                                .Text = "DRIVE",
+                                                .Icon = "SteeringWheel",
+                                                .Color = ButtonColor::Orange,
+                                                .Place = place});
     PopIn(button.Button);
     Hidden(button.Button.Object());
     screen.TransportChangeButton = button.Button;

@@ -1,5 +1,5 @@
-#include "Content/GameParts.h"
 #include "Content/Actors/Actors.h"
+#include "Content/GameParts.h"
 #include "Scripts/Components/EventTriggerActionsHub.h"
 #include "Scripts/Components/MoveHelper.h"
 #include "Scripts/Systems/Game/Bodies/CarsAISystem.h"

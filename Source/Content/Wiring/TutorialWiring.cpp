@@ -1,5 +1,5 @@
-#include "Content/GameParts.h"
 #include "Content/Actors/Actors.h"
+#include "Content/GameParts.h"
 #include "Content/Interface/Kit.h"
 #include "Engine/Particles/ParticleEffect.h"
 #include "Engine/Rendering/Models.h"
@@ -12,6 +12,16 @@
 #include "Scripts/Screens/GarageImprovementsUIScreen.h"
 #include "Scripts/Screens/HelpersImprovementsUIScreen.h"
 #include "Scripts/Screens/UpgradeButtonsScreen.h"
+#include "Scripts/Systems/Game/Tutorial/BuyCarTutorialState.h"
+#include "Scripts/Systems/Game/Tutorial/BuyHelperTutorialState.h"
+#include "Scripts/Systems/Game/Tutorial/BuyZoneTutorialState.h"
+#include "Scripts/Systems/Game/Tutorial/DriveCarTutorialState.h"
+#include "Scripts/Systems/Game/Tutorial/ExtinguishFireSourcesTutorialState.h"
+#include "Scripts/Systems/Game/Tutorial/ExtinguishFireTutorialState.h"
+#include "Scripts/Systems/Game/Tutorial/ExtinguishHouseFireTutorialState.h"
+#include "Scripts/Systems/Game/Tutorial/HelicopterTutorialState.h"
+#include "Scripts/Systems/Game/Tutorial/ImprovePlayerTutorialState.h"
+#include "Scripts/Systems/Game/Tutorial/StartTutorialState.h"
 #include "Scripts/Systems/Game/Tutorial/TutorialSystem.h"
 
 namespace Cinder {
@@ -49,7 +59,6 @@ SceneObject& AddHint(std::string_view model, float height) {
 
 PointerMotionComponent& AddMarker() {
     auto& marker = AddHint("HintMarker", 0.5f).Add<PointerMotionComponent>();
-    marker.rotateSpeed = 90;
     marker.moveSpeed = 5;
     marker.moveAmplitude = Axis::Up * 0.22f;
     marker.scaleSpeed = 5;

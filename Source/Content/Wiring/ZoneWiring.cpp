@@ -1,5 +1,5 @@
-#include "Content/GameParts.h"
 #include "Content/Actors/Actors.h"
+#include "Content/GameParts.h"
 #include "Scripts/DesignData/GameBoostersProperties.h"
 #include "Scripts/Systems/Game/Fire/WaterStockIncreaseSystem.h"
 #include "Scripts/Systems/Game/Zones/NextZoneUnlockSystem.h"

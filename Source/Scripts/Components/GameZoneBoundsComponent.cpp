@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "Engine/Physics/Collider.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Scripts/Components/Player.h"
-#include "Engine/Scene/Scene.h"
 
 namespace Cinder {
 namespace {
@@ -19,7 +19,7 @@ GameZoneBoundsComponent& GameZoneBoundsComponent::FirstOfKind(Cinder::GameZoneID
     for (GameZoneBoundsComponent* volume : Scene::Current().FindAll<GameZoneBoundsComponent>()) {
         if (volume->GameZoneID == kind) return *volume;
     }
-    throw KeyNotFoundError("The scene has no volume of the kind " + std::string(NameOf(kind)));
+    throw KeyNotFoundError("The scene has no volume of the kind " + std::to_string(static_cast<int>(kind)));
 }
 
 void GameZoneBoundsComponent::OnCreate() {

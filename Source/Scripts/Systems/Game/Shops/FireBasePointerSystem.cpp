@@ -28,7 +28,8 @@ void FireBasePointerSystem::OnInit() {
 
 void FireBasePointerSystem::OnUpdate() {
     if (!pointerActive) return;
-    pointerInstance->PointOnFixedOrbit(PlayerControlsData->CurrentPlayer()->Position(), firebasePosition, Camera::Main());
+    pointerInstance->PointOnFixedOrbit(PlayerControlsData->CurrentPlayer()->Position(), firebasePosition,
+                                       Camera::Main());
 }
 
 void FireBasePointerSystem::SetPointerActive(bool enabled) {
@@ -37,7 +38,8 @@ void FireBasePointerSystem::SetPointerActive(bool enabled) {
 
     pointerActive = enabled;
     if (!enabled) ShowMarks(false);
-    PointersExtensions::SetPointerActive(*pointerInstance, lastTweens, enabled, [this] { ShowMarks(pointerActive && upgradeIsAvailable); });
+    PointersExtensions::SetPointerActive(*pointerInstance, lastTweens, enabled,
+                                         [this] { ShowMarks(pointerActive && upgradeIsAvailable); });
 }
 
 void FireBasePointerSystem::OnMoneyChange() {

@@ -20,8 +20,12 @@ void ImprovementSystemBase::OnInit() {
     Screen().CloseButton->OnClick.Add(this, [this] { SetShopPanelActive(false); });
 
     GameZonesInfo& zones = GameData->GameZonesInfo;
-    zones.GetGameZoneEnterEvent(targetZone).AddListener(this, [this](const ZoneArgs& args) { SetShopPanelActive(true, args); });
-    zones.GetGameZoneExitEvent(targetZone).AddListener(this, [this](const ZoneArgs& args) { SetShopPanelActive(false, args); });
+    zones.GetGameZoneEnterEvent(targetZone).AddListener(this, [this](const ZoneArgs& args) {
+        SetShopPanelActive(true, args);
+    });
+    zones.GetGameZoneExitEvent(targetZone).AddListener(this, [this](const ZoneArgs& args) {
+        SetShopPanelActive(false, args);
+    });
 
     Equipment().OnImproveLevelChange.Add(this, &ImprovementSystemBase::OnExtinguisherImprove);
     AddButtonEvents();

@@ -64,7 +64,8 @@ void HelicopterTutorialState::OnZoneLiquidate() {
     fireZone->OnZoneLuquidate.RemoveAll(this);
     Pickups().OnNeedChangeTargetTutorial.RemoveAll(this);
     GameData->GameBoostersData.DeactivateBooster(GameBoosterID::Helicopter_Control);
-    Tornel::UIManager::GetUIScreen<RewardedAdScreen>().GameBoostersTimersWindow->Remove(GameBoosterID::Helicopter_Control);
+    Tornel::UIManager::GetUIScreen<RewardedAdScreen>().GameBoostersTimersWindow->Remove(
+        GameBoosterID::Helicopter_Control);
     CompleteState();
 }
 

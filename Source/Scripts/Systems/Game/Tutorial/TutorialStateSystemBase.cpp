@@ -43,7 +43,8 @@ std::optional<Vec3> TutorialStateSystemBase::UnlessZero(Vec3 point) {
 
 void TutorialStateSystemBase::OpenZone(UnlockableZoneComponent& zone, bool withAnimation, bool withCameraShowing) {
     auto& unlocking = Tornel::Bootstrap::GetSystem<UnlockZoneSystem>();
-    unlocking.WhenIdle([=, &unlocking, &zone] { unlocking.ForceUnlockingZone(zone, withAnimation, withCameraShowing); });
+    unlocking.WhenIdle(
+        [=, &unlocking, &zone] { unlocking.ForceUnlockingZone(zone, withAnimation, withCameraShowing); });
 }
 
 void TutorialStateSystemBase::PlaceRunner(Vec3 position) const {

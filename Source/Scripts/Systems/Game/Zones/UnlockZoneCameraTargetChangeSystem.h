@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Scripts/Data/CameraFollowProperties.h"
-#include "Tornel/GameSystems/GameSystem.h"
 #include "Scripts/Systems/Game/Camera/CameraHold.h"
+#include "Tornel/GameSystems/GameSystem.h"
 
 namespace Cinder {
 
