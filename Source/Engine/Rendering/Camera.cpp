@@ -24,6 +24,7 @@ std::vector<Camera*>& Cameras() {
 
 Camera& Camera::Main() {
     Camera* camera = FindMain();
+    if (camera == nullptr) camera = Scene::Current().Find<Camera>();
     if (camera == nullptr) throw NullReferenceError("The scene has no camera");
     return *camera;
 }

@@ -9,9 +9,12 @@ namespace Cinder {
 /// Looks along its object's forward axis and fills the canvas.
 class Camera : public Component {
 public:
-    /// The first live camera of the scene. Main throws NullReferenceError where FindMain gives null.
-    static Camera& Main();
+    /// The first live camera of the scene, if any.
     static Camera* FindMain();
+
+    /// The same, or one that has yet to come to life, so that creation callbacks may ask in any order.
+    /// Throws NullReferenceError if there is none.
+    static Camera& Main();
 
     /// Vertical, in degrees.
     float FieldOfView = 60;

@@ -10,7 +10,10 @@ namespace {
 class CameraTest : public SceneTest {
 protected:
     CameraTest() {
-        scene.Build([this] { camera = scene.Create("Camera", {0, 0, -10}).Add<Camera>(); });
+        scene.Build([this] {
+            scene.Create("Camera", {0, 0, -10}).Add<Camera>();
+            camera = Camera::Main();
+        });
         camera->FieldOfView = 90;
     }
 
