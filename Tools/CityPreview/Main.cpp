@@ -38,9 +38,9 @@ struct Lens {
     Viewport Frame;
     Vec3 Offset;
     float FieldOfView = 0;
+    Vec3 Aim{0};
 };
 
-constexpr Lens gameLens{{.Width = 540, .Height = 960}, {0, 15, -12.5f}, 50};
 constexpr Lens plotLens{{.Width = 1400, .Height = 1150}, {0, 45, -37.5f}, 22.5f};
 constexpr Lens mapLens{{.Width = 1600, .Height = 1600}, {0, 400, -1}, 20};
 
@@ -53,6 +53,21 @@ struct ScratchFolder {
         std::filesystem::remove_all(Path, ignored);
     }
 };
+
+Lens GameLens() {
+    const AssetValue camera = Assets::Load("Design/Camera.json");
+    const AssetValue preset = camera["Presets"]["Default"];
+    return {{.Width = 540, .Height = 960},
+            preset["From"].As<Vec3>(),
+            camera["FieldOfView"].As<float>(),
+            preset["At"].As<Vec3>()};
+}
+
+void HideLockedScenery(const City& city) {
+    for (const Ref<UnlockableZoneComponent>& zone : city.UnlockOrder) {
+        for (const Ref<SceneObject>& scenery : zone->TargetScalingZones) scenery->SetActive(false);
+    }
+}
 
 void Open(const City& city) {
     for (const auto& [name, zone] : city.Zones) {
@@ -70,7 +85,11 @@ void Stage(Scene& scene, const Options& options) {
     City city;
     scene.Build([&] { city = BuildCity({fireLevels, Actors::TrappedPeople()}); });
     for (const Ref<FireZone>& fireZone : city.StartZones) fireZone->SetFiresActive(true);
-    if (!options.Locked) Open(city);
+    if (options.Locked) {
+        HideLockedScenery(city);
+    } else {
+        Open(city);
+    }
     if (options.BaseLevel > 1) {
         city.FireBase->Destroy();
         city.FireBaseUpgrades.at(options.BaseLevel - 2).Spawn({.Position = city.FireBasePose.Position});
@@ -95,7 +114,7 @@ Bitmap Shoot(Scene& scene, Renderer& renderer, const Lens& lens, Vec3 target) {
     camera.FieldOfView = lens.FieldOfView;
     camera.NearPlane = glm::length(lens.Offset) * 0.3f;
     camera.FarPlane = glm::length(lens.Offset) * 3;
-    camera.Object().SetWorldPose({target + lens.Offset, LookRotation(-lens.Offset)});
+    camera.Object().SetWorldPose({target + lens.Offset, LookRotation(lens.Aim - lens.Offset)});
     scene.CanvasSize = {lens.Frame.Width, lens.Frame.Height};
 
     const Viewport thumbnail{.Width = 16, .Height = 16};
@@ -126,7 +145,7 @@ void Preview(const Options& options) {
     const PlotPlan* plot = plan.FindPlot(options.Plot);
     if (plot == nullptr && !options.Plot.empty()) throw std::runtime_error("There is no plot " + options.Plot);
     const Vec3 center = plot != nullptr ? OnGround(plan.Grid.PlotCenter(plot->Place)) : Vec3(0);
-    const Lens& lens = !options.Spots.empty() ? gameLens : plot != nullptr ? plotLens : mapLens;
+    const Lens lens = !options.Spots.empty() ? GameLens() : plot != nullptr ? plotLens : mapLens;
 
     const ScratchFolder data;
     const Application application({.DataFolder = data.Path});

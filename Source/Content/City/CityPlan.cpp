@@ -25,8 +25,9 @@ CityGrid ReadGrid(const AssetValue& city) {
 }
 
 SpotPlan ReadSpot(const AssetValue& entry) {
-    entry.AllowOnly({"area", "color", "label"});
-    return {ReadRect(entry["area"]), ReadColor(entry["color"]), entry["label"].As<std::string>()};
+    entry.AllowOnly({"area", "color", "label", "sign"});
+    return {ReadRect(entry["area"]), ReadColor(entry["color"]), entry["label"].As<std::string>(),
+            entry.Has("sign") ? ReadModelName(entry["sign"]) : ""};
 }
 
 BasePlan ReadBase(const AssetValue& entry, const CityPlan& plan) {

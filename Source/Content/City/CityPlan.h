@@ -124,6 +124,7 @@ struct SpotPlan {
     Rect Area;
     Color Fill{1};
     std::string Label;
+    std::string Sign;  ///< A flat model for its middle, if any.
 };
 
 struct BasePlan {

@@ -21,7 +21,7 @@ constexpr int pictureHeight = 64;
 
 /// How many times wider than high a picture must be to hold the text on one line, with a gap before its repeat.
 float AspectOf(std::string_view text) {
-    constexpr float perLetter = 0.5f;
+    constexpr float perLetter = 0.53f;
     constexpr float gap = 0.8f;
     const auto letters = std::ranges::count_if(text, [](char byte) { return (byte & 0xc0) != 0x80; });
     return static_cast<float>(letters) * perLetter + gap;
@@ -78,6 +78,8 @@ void AddPad(SceneObject& parent, const SpotPlan& spot) {
 
     SceneObject& pad = parent.AddChild("Pad");
     PaintGround(pad, std::move(patches), GroundLevel::Pad);
+    if (!spot.Sign.empty())
+        Models::Build(spot.Sign, pad.AddChild("Sign", OnGround(floor.Center(), GroundLevel::Label)));
     AddLabel(pad, spot.Label, {band.Min + Vec2(textInset, 0), band.Max - Vec2(textInset, 0)});
 }
 
