@@ -84,6 +84,20 @@ TEST(CityPlanTest, RefusesAPlanThatIsWrongOrCouldStrandThePlayer) {
     }
 }
 
+TEST(CityPlanTest, EveryGroundLabelIsInThePhraseFile) {
+    const CityPlan plan = CityPlan::Load();
+    const std::string phrases = Assets::ReadText("Localization/Phrases.tsv");
+    const auto expectListed = [&phrases](const std::string& label) {
+        EXPECT_TRUE(label.empty() || phrases.find("\n" + label + "\t") != std::string::npos) << label;
+    };
+
+    for (const PlotPlan& plot : plan.Plots) expectListed(plot.Label);
+    const BasePlan& base = plan.Base;
+    for (const SpotPlan& spot : {base.PlayerShop, base.Garage, base.Helpers, base.Monument, base.RewardAd}) {
+        expectListed(spot.Label);
+    }
+}
+
 TEST(CityPlanTest, AGroupTurnsItsPropsAndTheirPathsAndHandsDownItsRoof) {
     const auto props = Props(R"([{"at": [10, 2, 0], "turn": 90, "roof": "Top", "props": [
         {"model": "Duck", "at": [0, 1], "turn": 10, "path": [[0, 2], [1, 0]], "speed": 1}]}])");
