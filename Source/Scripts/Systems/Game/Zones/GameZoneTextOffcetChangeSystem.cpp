@@ -9,7 +9,7 @@
 namespace Cinder {
 
 void GameZoneTextOffcetChangeSystem::OnInit() {
-    const auto labels = Scene::Current().FindAll<GameZoneTextComponent>();
+    const auto labels = Scene::Current().FindAll<GameZoneTextComponent>(Search::IncludeInactive);
     gameZoneTextComponents.assign(labels.begin(), labels.end());
 }
 
