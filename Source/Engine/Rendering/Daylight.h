@@ -7,8 +7,8 @@
 namespace Cinder::Daylight {
 
 inline constexpr Vec3 ToSun{-0.49f, 0.78f, -0.389f};
-inline constexpr Vec3 Sun{0.80f, 0.62f, 0.24f};
-inline constexpr Vec3 FromSky{0.43f, 0.53f, 0.77f};
+inline constexpr Vec3 Sun{0.76f, 0.62f, 0.20f};
+inline constexpr Vec3 FromSky{0.46f, 0.53f, 0.82f};
 inline constexpr Vec3 FromGround{0.50f, 0.47f, 0.50f};
 
 /// Falls on what faces -z, which is most of what the player sees of a house.

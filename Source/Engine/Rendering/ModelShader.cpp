@@ -18,7 +18,7 @@ layout(location = 3) in float glows;
 layout(location = 4) in vec2 uv;
 
 uniform mat4 viewProjection, toShadowMap;
-uniform vec2 shadowTexel;
+uniform vec2 shadowReach;
 uniform vec3 toSun, sun, fromSky, fromGround, fromFront;
 uniform vec4 textureTransform;
 
@@ -39,8 +39,8 @@ void main() {
     vec3 direct = sun * clamp(dot(normal, toSun), 0.0, toSun.y * 1.12);  // or pale roofs would burn out
     if (glows == 0.0) inShade *= sqrt(ambient);
     sunAdds = glows == 0.0 ? color.rgb * sqrt(ambient + direct) - inShade : vec3(0.0);
-    // Off the surface by as much as it rises within a texel, or it would shade itself.
-    float lift = dot(abs(normal.xz), shadowTexel) + 0.01;
+    // Off the surface by as much as it rises within the texels that are read, or it would shade itself.
+    float lift = dot(abs(normal.xz), shadowReach) + 0.01;
     shadowPoint = (toShadowMap * vec4(position + normal * lift, 1.0)).xyz;
 #endif
 #ifdef MATERIAL
@@ -55,6 +55,7 @@ in vec3 inShade;
 in vec3 sunAdds;
 in vec3 shadowPoint;
 uniform highp sampler2DShadow shadowMap;
+uniform vec3 shadowSpread;
 #endif
 #ifdef MATERIAL
 in vec2 texturePoint;
@@ -66,7 +67,8 @@ out vec4 result;
 void main() {
     result = vec4(inShade, 1.0);
 #ifdef LIT
-    result.rgb += sunAdds * texture(shadowMap, shadowPoint);
+    float sunlit = texture(shadowMap, shadowPoint - shadowSpread) + texture(shadowMap, shadowPoint + shadowSpread);
+    result.rgb += sunAdds * sunlit * 0.5;
 #endif
 #ifdef MATERIAL
     result *= tint * texture(picture, texturePoint);

@@ -12,6 +12,9 @@ namespace {
 
 constexpr int textureUnit = 1;
 
+/// A pixel reads the map twice, this many texels to either side across the sunbeams, which softens edges.
+constexpr float spread = 0.35f;
+
 constexpr std::string_view vertexShader = R"(
 layout(location = 0) in vec3 position;
 uniform mat4 viewProjection;
@@ -76,7 +79,8 @@ void ShadowMap::Offer(const Gl::Program& program) const {
     glBindTexture(GL_TEXTURE_2D, whole.Texture.Id());
     program.Set("shadowMap", textureUnit);
     program.Set("toShadowMap", clipToTexture * sun.ViewProjection());
-    program.Set("shadowTexel", sun.TexelSize());
+    program.Set("shadowSpread", Vec3(spread, -spread, 0) / static_cast<float>(SunView::MapSize));
+    program.Set("shadowReach", sun.TexelSize() * (1 + spread));
 }
 
 bool ShadowMap::RedrawStaleAreas(const Scenery& scenery, ModelPass& models, const TexelArea& reused) {
