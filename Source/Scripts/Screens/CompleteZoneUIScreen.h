@@ -57,6 +57,10 @@ public:
     void OnStart() override;
 
 private:
+    /// False also in the moment between an ad's reward and the hiding that pays it.
+    bool AwaitsChoice() const { return IsShowing() && !_useRewardCoins; }
+
+    void PlayShowAnimation();
     void RewardButtonClick();
     void NextButtonClick();
     void OnRewardComplete();

@@ -67,8 +67,13 @@ public:
     static bool BoosterWasReceived(GameBoosterID gameBoosterID);
 
 private:
+    static constexpr auto enums = ValuesOf<GameBoosterID>();
+
     void CreatePickup(BoosterData& data);
     SceneObject& PickupOf(const BoosterData& data) const;
+
+    /// What comes and goes with a pickup, if anything. The helicopter is left alone while it is being flown.
+    SceneObject* CompanionOf(const BoosterData& data) const;
     bool IsAllBoostersActive() const;
     bool CanServe(GameBoosterID gameBoosterID) const;
 
@@ -78,11 +83,12 @@ private:
     void SpawnBooster(bool isTutorial);
     void SpawnInterBooster();
     void PlacePickup(const BoosterData& data, Vec3 position) const;
-    void PrepareOffer(GameBoosterID gameBoosterID);
     void BeginPickupLife();
     void RemoveSpawnedBoosters();
-    void ShowOffer(bool shown) const;
 
+    void PrepareOffer(GameBoosterID gameBoosterID);
+    void DisconnectOffer() const;
+    void ShowOffer(bool shown) const;
     void OnPlayerEnter(SceneObject& other);
     void OnPlayerExit(SceneObject& other) const;
     void OnPlayerInterEnter(SceneObject& other);

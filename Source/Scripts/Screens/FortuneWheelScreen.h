@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Tornel/UI/UIScreen.h"
+
+namespace Cinder {
+
+class Button;
+class Label;
+
+/// The fortune wheel's window and the button that opens it.
+class FortuneWheelScreen final : public Tornel::UIScreen {
+public:
+    /// Of the timer, while it runs and once a free spin is due.
+    Color _defaultColor{1};
+    Color _readyColor{1};
+
+    /// The window.
+    Ref<SceneObject> parent;
+    Ref<Label> _timer;
+
+    /// Turns counter-clockwise, so its segments are laid out clockwise from the pointer.
+    Ref<SceneObject> wheel;
+    Ref<Button> openButton;
+    Ref<Button> closeButton;
+    Ref<Button> startButton;
+
+    /// A spin for an ad.
+    Ref<Button> startFreeButton;
+
+    /// Stops every press during a spin.
+    Ref<SceneObject> blockPanel;
+
+    Event<bool> OnActiveChange;
+
+    void Subscribe() override;
+    void SetPanelActive(bool value) const;
+    void SetTimer(int seconds) const;
+};
+
+}  // namespace Cinder
