@@ -15,6 +15,9 @@ constexpr float pieceLength = CityGrid::PlotWidth / piecesPerRoad;
 constexpr float kerbside = CityGrid::RoadWidth / 2 + 0.4f;
 constexpr float lampOffset = 6;
 
+/// Like the lamps these stop nothing, so that the engine can cut across a pavement.
+constexpr const char* furniture[] = {"FlowerTub", "FlowerTub", "CrossingSign", "Topiary", "LetterBox"};
+
 /// An object whose z axis points `turn` degrees from north.
 SceneObject& AddTurned(SceneObject& parent, std::string name, Vec2 position, float turn) {
     SceneObject& object = parent.AddChild(std::move(name), OnGround(position));
@@ -24,16 +27,20 @@ SceneObject& AddTurned(SceneObject& parent, std::string name, Vec2 position, flo
 
 void BuildRoad(SceneObject& parent, Vec2 from, Vec2 to) {
     const Vec2 middle = (from + to) * 0.5f;
-    SceneObject& road = AddTurned(parent, "Road", middle, to.x > from.x ? 90 : 0);
+    const float turn = to.x > from.x ? 90 : 0;
+    SceneObject& road = AddTurned(parent, "Road", middle, turn);
     for (int piece = 0; piece < piecesPerRoad; ++piece) {
         const bool atEnd = piece == 0 || piece == piecesPerRoad - 1;
         const float z = static_cast<float>(piece - piecesPerRoad / 2) * pieceLength;
         AddScenery(road, {.Model = atEnd ? "RoadCrossing" : "Road", .Position = {0, 0, z}, .Turn = z < 0 ? 180.0f : 0});
     }
+    RandomStream random = RandomAt(middle);
     for (const float side : {-1.0f, 1.0f}) {
         AddScenery(road, {.Model = "StreetLamp", .Position = {side * kerbside, 0, side * lampOffset}});
+        AddScenery(
+            road,
+            {.Model = random.Pick(furniture), .Position = {side * kerbside, 0, -side * lampOffset}, .Turn = -turn});
     }
-    RandomStream random = RandomAt(middle);
     AddScenery(road, {.Model = "Manhole", .Position = {1.1f, 0, random.Float(-lampOffset, lampOffset)}});
 }
 
