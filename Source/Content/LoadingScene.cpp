@@ -25,7 +25,7 @@ void AddTitlePicture(Parent canvas) {
 
 void AddLogo(Parent canvas) {
     const auto lettering = [](Color fill) {
-        return Font{.Fill = fill, .OutlineColor = Colors::Ink, .Outline = 0.075f, .Shadow = 0.075f};
+        return Font{.Fill = fill, .OutlineColor = Colors::Ink, .Outline = 0.095f, .Shadow = 0.06f};
     };
     SceneObject& logo = AddGroup(canvas, "Logo", {.Anchor = {0.5f, 0.765f}});
     Spin(AddIcon(logo, "Rays", {.Size = Vec2(1000)}, Color(1, 1, 1, 0.5f)));

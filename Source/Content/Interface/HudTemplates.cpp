@@ -32,7 +32,7 @@ UIPointer& BuildArrow(SceneObject& root, const ArrowSpec& spec) {
     Image& badge = AddIcon(arm, "Badge", {.Size = Vec2(110)});
     pointer.Pointer = arrow.Rect();
     pointer.PointerImage = badge.Rect();
-    pointer.Images = {arrow, badge, AddIcon(badge, spec.Icon, At({0, 2}, Vec2(76)))};
+    pointer.Images = {arrow, badge, AddIcon(badge, spec.Icon, At({0, 2}, Vec2(84)))};
     for (const Ref<Image>& image : pointer.Images) image->SetAlpha(0);
 
     if (spec.MarksUpgrades) {

@@ -87,7 +87,7 @@ TextButton AddButton(Parent parent, const ButtonSpec& spec) {
         icon = &AddIcon(button, spec.Icon, At(Anchors::Left, {margin + iconSize / 2, buttonLift}, Vec2(iconSize)));
     }
     const Layout place{
-        .Offset = {iconSize / 2, buttonLift + 2}, .Size = {-2 * margin - iconSize, -2 * margin}, .Stretch = Vec2(1)};
+        .Offset = {iconSize / 2, buttonLift - 1}, .Size = {-2 * margin - iconSize, -2 * margin}, .Stretch = Vec2(1)};
     return {button, AddLabel(button, {.Text = spec.Text, .Place = place, .Size = spec.TextSize, .Wraps = true}), icon};
 }
 
@@ -120,6 +120,7 @@ Slider& AddBar(Parent parent, const BarSpec& spec) {
     Image& track = AddIcon(parent, "BarTrack", spec.Place);
     Slider& slider = track.Object().Add<Slider>();
     slider.FillImage = AddIcon(track, "BarFill", FillParent(track.Rect().Size().y * 0.16f), spec.Color);
+    slider.SetValue(0);
     return slider;
 }
 

@@ -5,7 +5,7 @@
 
 namespace Cinder {
 
-/// A value from 0 to a maximum, shown by a filled image, a moving handle or both.
+/// A value from 0 to a maximum, shown by a filled image, a moving handle or both whenever it is set.
 class Slider final : public PointerTarget {
 public:
     Ref<Image> FillImage;
@@ -25,7 +25,6 @@ public:
     float MaxValue() const { return maxValue; }
     void SetMaxValue(float newMax);
 
-    void OnCreate() override { Show(); }
     bool CatchesPointer() const override { return Interactable; }
     void OnPointerDown(const PointerEvent& pointer) override { OnDrag(pointer); }
     void OnDrag(const PointerEvent& pointer) override;
