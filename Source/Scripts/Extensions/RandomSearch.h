@@ -8,6 +8,10 @@
 
 namespace Cinder {
 
+/// A point of the walkable surface within `searchDistance` of a random spot a step or two from `origin`; `origin`
+/// itself when repeated tries find none.
+Vec3 FindWalkablePointAround(Vec3 origin, float searchDistance);
+
 /// The first item that fits, going round the list from a random place. Null, with nothing drawn, when none does.
 template <class T, class Predicate>
 T* FindFromRandomStart(const std::vector<Ref<T>>& items, Predicate fits) {

@@ -1,12 +1,11 @@
 #include "Scripts/Systems/Game/Bodies/PlayerDataInstallSystem.h"
 
-#include "Engine/Core/Random.h"
-#include "Engine/Navigation/Navigation.h"
 #include "Engine/Physics/Physics.h"
 #include "Scripts/Components/FireCar.h"
 #include "Scripts/Components/Helper.h"
 #include "Scripts/Components/RunningPlayer.h"
 #include "Scripts/DesignData/ImprovingObjects.h"
+#include "Scripts/Extensions/RandomSearch.h"
 
 namespace Cinder {
 namespace {
@@ -16,7 +15,6 @@ constexpr float exitDistance = 2.3f;
 constexpr float exitLineHeight = 0.5f;
 constexpr int exitAngleStep = 30;
 constexpr float helperSpread = 1.4f;
-constexpr int helperSpotTries = 31;
 
 const Template<Player>& ModelOf(const ObjectImproveData<Player>* data) {
     if (data == nullptr || !data->ImproveObject) throw NullReferenceError("A body has no model for its level");
@@ -43,12 +41,7 @@ void PlayerDataInstallSystem::OnInit() {
 }
 
 Vec3 PlayerDataInstallSystem::GetHelperPosition() {
-    const Vec3 origin = PlayerControlsData->CurrentPlayer()->Position();
-    for (int attempt = 0; attempt < helperSpotTries; ++attempt) {
-        const Vec3 offset{Random().InUnitDisc().x, 0, Random().InUnitDisc().y};
-        if (const auto spot = Navigation::Sample(origin + offset * helperSpread, helperSpread)) return *spot;
-    }
-    return origin;
+    return FindWalkablePointAround(PlayerControlsData->CurrentPlayer()->Position(), helperSpread);
 }
 
 void PlayerDataInstallSystem::OnControlChange(CurrentControl current) {

@@ -15,6 +15,9 @@ void PlayerMovementSystem::OnInit() {
     progress.OnExtinguishingBegin.Add(this, [this] { CurrentMover().ActivateExtinguisher(); });
     PlayerControlsData->OnControlChangeLast.AddListener(this, &PlayerMovementSystem::OnControlChangeLast);
     PlayerControlsData->OnControlChange.AddListener(this, &PlayerMovementSystem::OnControlChange);
+    PlayerControlsData->OnPlayerChange.Add(this, [this](CurrentControl control, Player& /*body*/) {
+        if (control == PlayerControlsData->CurrentControl()) ResumeSpraying();
+    });
     _helper->SetActive(true);
 }
 
@@ -28,9 +31,14 @@ PlayerMoveSystemBase& PlayerMovementSystem::MoverOf(CurrentControl control) cons
     return *entry->second;
 }
 
-void PlayerMovementSystem::OnControlChange(CurrentControl control) {
+void PlayerMovementSystem::OnControlChange(CurrentControl /*control*/) {
     _helper->SetActive(false);
-    if (GameData->ExtinguishingProgress.ExtinguishingInProgress()) MoverOf(control).ActivateExtinguisher();
+    ResumeSpraying();
+}
+
+// Spraying goes on through a change of body or of model, whose jet has not heard it begin.
+void PlayerMovementSystem::ResumeSpraying() const {
+    if (GameData->ExtinguishingProgress.ExtinguishingInProgress()) CurrentMover().ActivateExtinguisher();
 }
 
 void PlayerMovementSystem::OnControlChangeLast(std::optional<CurrentControl> control) {

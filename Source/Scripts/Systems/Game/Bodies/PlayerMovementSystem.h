@@ -28,6 +28,7 @@ private:
     PlayerMoveSystemBase& MoverOf(CurrentControl control) const;
     PlayerMoveSystemBase& CurrentMover() const { return MoverOf(PlayerControlsData->CurrentControl()); }
     void OnControlChange(CurrentControl control);
+    void ResumeSpraying() const;
     void OnControlChangeLast(std::optional<CurrentControl> control);
 
     std::map<CurrentControl, Ref<PlayerMoveSystemBase>> playerMovers;

@@ -5,7 +5,6 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Navigation/NavAgent.h"
-#include "Engine/Navigation/Navigation.h"
 #include "Engine/Particles/ParticleEffect.h"
 #include "Scripts/Components/FireSourceComponent.h"
 #include "Scripts/Components/FireZone.h"
@@ -31,8 +30,6 @@ constexpr float leashLength = 12;
 constexpr float highestAboveRunner = 1;
 constexpr float floorProbeDepth = 0.5f;
 
-constexpr int destinationTries = 31;
-constexpr float destinationScatter = 1.4f;
 constexpr float surfaceSearchDistance = 1;
 constexpr float destinationTolerance = 0.1f;
 
@@ -179,12 +176,7 @@ bool HelpersMovementSystem::PlayerInForbiddenZone() const {
 }
 
 Vec3 HelpersMovementSystem::GetHelperDestination(Vec3 origin) {
-    for (int attempt = 0; attempt < destinationTries; ++attempt) {
-        const Vec3 scatter{Random().InUnitDisc().x, 0, Random().InUnitDisc().y};
-        if (const auto point = Navigation::Sample(origin + destinationScatter * scatter, surfaceSearchDistance))
-            return *point;
-    }
-    return origin;
+    return FindWalkablePointAround(origin, surfaceSearchDistance);
 }
 
 bool HelpersMovementSystem::CheckTargetFireSourceDestination(const Helper& helper) {

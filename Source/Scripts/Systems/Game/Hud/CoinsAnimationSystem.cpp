@@ -1,10 +1,10 @@
 #include "Scripts/Systems/Game/Hud/CoinsAnimationSystem.h"
 
-#include "Engine/Core/Random.h"
 #include "Engine/Rendering/Camera.h"
 #include "Scripts/Components/FireSourceComponent.h"
 #include "Scripts/Components/FireZone.h"
 #include "Scripts/Components/TransformKinematicMover.h"
+#include "Scripts/Extensions/CoinThrow.h"
 #include "Scripts/Optimization/ObjectsPull.h"
 #include "Scripts/Screens/GameUIScreen.h"
 #include "Scripts/Tools/UIDisabler.h"
@@ -15,10 +15,7 @@ namespace Cinder {
 namespace {
 
 constexpr int poolSize = 100;
-constexpr float launchSpeed = 800;
-constexpr float launchSpread = 40;  // degrees to either side
-constexpr float topSpeed = 1500;
-constexpr float pull = 100;
+constexpr CoinThrow coinThrow{.LaunchSpeed = 800, .TopSpeed = 1500, .Pull = 100};
 
 }  // namespace
 
@@ -53,16 +50,8 @@ Routine CoinsAnimationSystem::Burst(Vec2 start) {
 
 void CoinsAnimationSystem::LaunchCoin(Vec2 start) {
     TransformKinematicMover& coin = coinsPull->ExtractObject();
-    coin.Object().SetPosition(Vec3(start, 0));
-    coin.ResetMover();
-    coin.VelocityLimit = topSpeed;
-    coin.VelocityChangeMultiplier = pull;
-    coin.Target = Tornel::UIManager::GetUIScreen<GameUIScreen>().MoneyText->Object();
-
-    const Quat aside = AngleAxis(Random().Float(-launchSpread, launchSpread), Axis::Forward);
-    coin.CurrentVelocity = aside * Normalized(coin.Target->Position() - coin.Position()) * launchSpeed;
+    coinThrow.Launch(coin, start, Tornel::UIManager::GetUIScreen<GameUIScreen>().MoneyText->Object());
     coin.OnTargetReach.Add(this, [this](TransformKinematicMover& arrived) { coinsPull->ReturnObject(arrived); });
-    coin.StartMove();
 }
 
 }  // namespace Cinder

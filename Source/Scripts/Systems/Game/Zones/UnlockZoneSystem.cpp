@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "AdsManager.h"
-#include "Engine/Core/Random.h"
 #include "Engine/Rendering/Camera.h"
 #include "Localization/LocalizationHandler.h"
 #include "Scripts/Components/FireSourceComponent.h"
@@ -16,6 +15,7 @@
 #include "Scripts/Components/TransformKinematicMover.h"
 #include "Scripts/Components/UnlockableZoneComponent.h"
 #include "Scripts/Data/UnlockZoneArgs.h"
+#include "Scripts/Extensions/CoinThrow.h"
 #include "Scripts/Extensions/MathExtensions.h"
 #include "Scripts/Extensions/TimingExtensions.h"
 #include "Scripts/Screens/CoinsAnimationUIScreen.h"
@@ -29,10 +29,7 @@ namespace {
 constexpr int pooledCoins = 50;
 constexpr int coinsPerPayment = 40;
 constexpr Vec3 coinOrigin{0, 1.5f, 0};  // from the body's feet
-constexpr float coinLaunchSpeed = 400;
-constexpr float coinSpread = 40;
-constexpr float coinTopSpeed = 800;
-constexpr float coinPull = 150;
+constexpr CoinThrow coinThrow{.LaunchSpeed = 400, .TopSpeed = 800, .Pull = 150};
 constexpr float priceCountDuration = 0.1f;
 
 /// The zone opens without the coins that are still under way by then: its icon may be very far off the screen.
@@ -257,19 +254,10 @@ void UnlockZoneSystem::BeginPayment(UnlockableZoneComponent& zone, bool withCame
 }
 
 void UnlockZoneSystem::LaunchCoin() {
-    const Vec3 start(Vec2(camera->WorldToScreen(PlayerControlsData->CurrentPlayer()->Position() + coinOrigin)), 0);
-    SceneObject& target = payment.Icon->BuyButton->Object();
-    const Quat spread = AngleAxis(Random().Float(-coinSpread, coinSpread), Axis::Forward);
-
+    const Vec2 start = camera->WorldToScreen(PlayerControlsData->CurrentPlayer()->Position() + coinOrigin);
     TransformKinematicMover& coin = coinsPull->ExtractObject();
-    coin.Object().SetPosition(start);
-    coin.ResetMover();
-    coin.Target = target;
-    coin.VelocityLimit = coinTopSpeed;
-    coin.VelocityChangeMultiplier = coinPull;
-    coin.CurrentVelocity = spread * Normalized(target.Position() - start) * coinLaunchSpeed;
+    coinThrow.Launch(coin, start, payment.Icon->BuyButton->Object());
     coin.OnTargetReach.Add(this, &UnlockZoneSystem::OnCoinLanded);
-    coin.StartMove();
 }
 
 void UnlockZoneSystem::OnCoinLanded(TransformKinematicMover& coin) {
