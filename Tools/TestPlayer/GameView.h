@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Engine/Math/Bounds.h"
+#include "Scripts/Data/PlayerControlsData.h"
+#include "Tornel/Bootstrap.h"
+#include "Tornel/Data/GameData.h"
+#include "Tornel/Data/PlayerData.h"
+
+namespace Cinder {
+
+/// What the test player may look at. Every function but IsRunning needs the game scene to have started.
+namespace GameView {
+
+bool IsRunning();
+
+inline Tornel::PlayerData& Saved() {
+    return *Tornel::Bootstrap::PlayerData;
+}
+
+inline ExtinguishingProgress& Zones() {
+    return Tornel::Bootstrap::GameData->ExtinguishingProgress;
+}
+
+PlayerControlsData& Controls();
+CurrentControl Control();
+Vec3 BodyPosition();
+ExtinguishingEquipment& Equipment();
+
+/// Along the ground.
+float DistanceTo(Vec3 point);
+
+/// Whether a point lies over a box, with `margin` added to its sides.
+bool IsOver(const Bounds& box, Vec3 point, float margin = 0);
+
+/// Differs between two games that have gone differently.
+uint64_t StateHash();
+
+}  // namespace GameView
+
+}  // namespace Cinder

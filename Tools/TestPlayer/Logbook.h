@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Ref.h"
+
+namespace Cinder {
+
+class FireZone;
+
+/// Watches a game for how far and how fast it gets. Make it once the game scene runs; times count from then.
+class Logbook final : public Tracked {
+public:
+    struct Entry {
+        double Time = 0;
+        std::string Text;
+    };
+
+    Logbook();
+
+    void OnFrame();
+
+    double Now() const;
+    const std::vector<Entry>& Entries() const { return entries; }
+
+    /// Since a fire went out, a step was done or something was bought.
+    double SecondsWithoutProgress() const { return Now() - lastProgressTime; }
+
+    /// After the tutorial and until the shops are sold out.
+    double LongestWaitForPurchase() const { return longestWait; }
+
+    bool AnyZoneIsLiquidated() const { return !liquidated.empty(); }
+
+    /// Every fire zone but the VIP ones, at least once.
+    bool CityIsLiquidated() const;
+
+private:
+    void Note(std::string text);
+    void OnPurchase();
+
+    double startTime;
+    double lastProgressTime = 0;
+    std::optional<double> waitingSince;
+    double longestWait = 0;
+    bool anyFireIsOut = false;
+    bool soldOut = false;
+    std::set<int> liquidated;
+    std::vector<Entry> entries;
+};
+
+}  // namespace Cinder

@@ -1,0 +1,129 @@
+#include "TestPlayer/Playthrough.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fmt/core.h>
+
+#include "Content/Scenes.h"
+#include "Engine/Scene/Scene.h"
+#include "Platform/Local/DesktopDevices.h"
+#include "Platform/Services/AdClient.h"
+#include "Scripts/Components/Player.h"
+#include "TestPlayer/GameView.h"
+
+namespace Cinder {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr double stuckSeconds = 150;
+constexpr int longestStandstill = 60 * 120;
+constexpr Bounds world{.Center = {0, 9, 0}, .Extents = {70, 20, 70}};
+
+/// Long enough for a window to have opened or a jet to have formed.
+constexpr int framesBeforeShot = 45;
+
+/// A network that has nothing to show.
+class EmptyAdNetwork final : public AdClient {
+public:
+    void RaiseEventsOnMainThread() override {}
+    void Initialize(std::function<void(bool)> onComplete) override { onComplete(true); }
+    std::string TestUnitId(AdFormat /*format*/) const override { return {}; }
+    void Load(AdFormat /*format*/, const std::string& /*unitId*/, LoadCallback onLoaded) override {
+        onLoaded(nullptr, ServiceError{3, "No fill"});
+    }
+    std::shared_ptr<BannerView> CreateBanner(const std::string& /*unitId*/, BannerSize /*size*/, BannerPosition /*position*/) override {
+        return std::make_shared<EmptyBanner>();
+    }
+
+private:
+    struct EmptyBanner final : BannerView {
+        void Load() override {}
+        void Show() override {}
+        void Hide() override {}
+    };
+};
+
+ApplicationSettings ApplicationFor(const PlaythroughSettings& settings, std::shared_ptr<Reachability> network) {
+    return {.DataFolder = settings.DataFolder,
+            .Display = settings.ShotsFolder.empty() ? settings.Display : DisplayMode::Offscreen,
+            .Size = settings.Size,
+            .WaitForDisplay = false,
+            .Language = settings.Language,
+            .Seed = settings.Seed,
+            .Services = {.Clock = std::make_shared<FrameClock>(MakeDateTime(2025y / 6 / 2, 10h)),
+                         .Ads = settings.Ads == AdPolicy::None ? std::make_shared<EmptyAdNetwork>() : nullptr,
+                         .Network = std::move(network)},
+            .Scenes = ShippedScenes()};
+}
+
+std::string FileNameOf(std::string text) {
+    std::erase(text, ':');
+    std::ranges::replace(text, ' ', '-');
+    return text;
+}
+
+}  // namespace
+
+Playthrough::Playthrough(const PlaythroughSettings& settings)
+    : shotsFolder(settings.ShotsFolder),
+      network(std::make_shared<FixedReachability>(true)),
+      application(ApplicationFor(settings, network)),
+      dialogs(application, finger, settings.Ads),
+      randomPlayer(application, *network, settings.Seed + 1) {
+    if (!shotsFolder.empty()) std::filesystem::create_directories(shotsFolder);
+    if (!PlayUntil(GameView::IsRunning, PlayStyle::HandsOff)) throw std::runtime_error(trouble);
+    carefulPlayer.emplace(finger, dialogs, settings.Seed + 2);
+    logbook.emplace();
+}
+
+bool Playthrough::PlayUntil(const std::function<bool()>& isDone, PlayStyle style) {
+    for (trouble.clear(); trouble.empty() && !isDone();) {
+        finger.OnFrame();
+        const std::string activity = Act(style);
+        const double before = Time::Now();
+        application.Step();
+        framesStandingStill = Time::Now() == before ? framesStandingStill + 1 : 0;
+        if (logbook) logbook->OnFrame();
+        if (!shotsFolder.empty()) TakeShots(activity);
+        trouble = FindTrouble(style, activity);
+    }
+    finger.Lift();
+    return trouble.empty();
+}
+
+bool Playthrough::PlayFor(double gameSeconds, PlayStyle style) {
+    return PlayUntil([end = Time::Now() + gameSeconds] { return Time::Now() >= end; }, style);
+}
+
+std::string Playthrough::Act(PlayStyle style) {
+    if (style == PlayStyle::Random) {
+        randomPlayer.Act();
+        return "playing at random";
+    }
+    network->Online = true;
+    application.SetInBackground(false);
+    if (const std::string_view service = dialogs.AnswerServices(); !service.empty()) return std::string(service);
+    if (style == PlayStyle::Careful) return carefulPlayer->Act();
+    return logbook ? "looking on" : "loading";
+}
+
+std::string Playthrough::FindTrouble(PlayStyle style, const std::string& activity) const {
+    if (framesStandingStill > longestStandstill) return "the game stands still while " + activity;
+    if (!logbook) return Time::Now() > stuckSeconds ? "the game scene does not start" : "";
+
+    const Vec3 body = GameView::BodyPosition();
+    const bool stuck = style == PlayStyle::Careful && logbook->SecondsWithoutProgress() > stuckSeconds;
+    if (!stuck && world.Contains(body) && body.y > -1) return {};
+    return fmt::format("{} as {} at ({:.1f}, {:.1f}, {:.1f}) on \"{}\"", stuck ? "stuck" : "out of the world",
+                       NameOf(GameView::Control()), body.x, body.y, body.z, activity);
+}
+
+void Playthrough::TakeShots(const std::string& activity) {
+    // Of work on a fire, only the moments in which water flows are worth a picture.
+    if (activity.ends_with("spraying") && !GameView::Zones().ExtinguishingInProgress()) return;
+    if (++framesSpentOn[activity] != (activity.ends_with("tapping") ? framesBeforeShot / 3 : framesBeforeShot)) return;
+    application.SaveScreenshot(shotsFolder / fmt::format("{:03}-{}.png", ++shotsTaken, FileNameOf(activity)));
+}
+
+}  // namespace Cinder
