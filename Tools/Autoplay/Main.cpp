@@ -24,16 +24,22 @@ struct Options {
 
 void Describe(CLI::App& app, Options& options) {
     PlaythroughSettings& settings = options.Settings;
-    const std::map<std::string, AdPolicy> policies{{"watch", AdPolicy::Watch}, {"close", AdPolicy::Close}, {"none", AdPolicy::None}};
+    const std::map<std::string, AdPolicy> policies{
+        {"watch", AdPolicy::Watch}, {"close", AdPolicy::Close}, {"none", AdPolicy::None}};
     app.add_option("--data-dir", settings.DataFolder, "The save's folder; play goes on from what it holds")->required();
     app.add_option("--seed", settings.Seed, "Of the random source");
     app.add_option_function<std::array<int, 2>>(
-           "--size", [&settings](const std::array<int, 2>& size) { settings.Size = {size[0], size[1]}; }, "WxH in pixels")
+           "--size",
+           [&settings](const std::array<int, 2>& size) {
+               settings.Size = {size[0], size[1]};
+           },
+           "WxH in pixels")
         ->delimiter('x')
         ->check(CLI::Range(64, 8192));
     app.add_option("--language", settings.Language, "Such as en, ru or th");
     app.add_option("--until", options.Until, "The goal")->check(CLI::IsMember({"first-zone", "tutorial", "city"}));
-    app.add_option("--minutes", options.Minutes, "How long to play in game time; with a goal, at most")->check(CLI::NonNegativeNumber);
+    app.add_option("--minutes", options.Minutes, "How long to play in game time; with a goal, at most")
+        ->check(CLI::NonNegativeNumber);
     app.add_flag("--random", options.Random, "Touch, pause and lose the network at random")->needs("--minutes");
     app.add_option("--ads", settings.Ads, "Watch rewarded ads, close them early, or have none load")
         ->transform(CLI::CheckedTransformer(policies).description("{watch,close,none}"));
@@ -48,11 +54,13 @@ bool GoalIsReached(const std::string& goal, const Logbook& log) {
 }
 
 bool Play(Playthrough& run, const Options& options) {
-    if (options.Until.empty() && options.Minutes.value_or(0) == 0) return run.PlayFor(lookingOnSeconds, PlayStyle::HandsOff);
+    if (options.Until.empty() && options.Minutes.value_or(0) == 0)
+        return run.PlayFor(lookingOnSeconds, PlayStyle::HandsOff);
 
     const auto reached = [&] { return GoalIsReached(options.Until, run.Log()); };
     const auto timeIsUp = [&] { return options.Minutes && run.Log().Now() >= *options.Minutes * 60; };
-    const bool untroubled = run.PlayUntil([&] { return reached() || timeIsUp(); }, options.Random ? PlayStyle::Random : PlayStyle::Careful);
+    const bool untroubled =
+        run.PlayUntil([&] { return reached() || timeIsUp(); }, options.Random ? PlayStyle::Random : PlayStyle::Careful);
     return untroubled && (options.Until.empty() || reached());
 }
 
@@ -62,12 +70,16 @@ int Run(const Options& options) {
     const bool reached = Play(run, options);
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
 
-    for (const auto& [time, text] : run.Log().Entries()) fmt::print("{:3}:{:02} {}\n", static_cast<int>(time) / 60, static_cast<int>(time) % 60, text);
-    fmt::print("money {}, longest wait for a purchase {:.0f} s; {} listeners, {} tweens, {} routines\n", GameView::Saved().Wallet.Money(),
-               run.Log().LongestWaitForPurchase(), EventBase::TotalListeners(), Scene::Current().RunningTweens().Count(), Scene::Current().RoutineCount());
+    for (const auto& [time, text] : run.Log().Entries())
+        fmt::print("{:3}:{:02} {}\n", static_cast<int>(time) / 60, static_cast<int>(time) % 60, text);
+    fmt::print("money {}, longest wait for a purchase {:.0f} s; {} listeners, {} tweens, {} routines\n",
+               GameView::Saved().Wallet.Money(), run.Log().LongestWaitForPurchase(), EventBase::TotalListeners(),
+               Scene::Current().RunningTweens().Count(), Scene::Current().RoutineCount());
     if (!run.Trouble().empty()) fmt::print("{}\n", run.Trouble());
-    fmt::print(R"({{"reached":{},"errors":{},"game_seconds":{:.2f},"wall_seconds":{:.2f},"live_objects":{},"state_hash":"{:016x}"}})" "\n",
-               reached, Errors::Count(), run.Log().Now(), wall.count(), Scene::Current().ObjectCount(), GameView::StateHash());
+    fmt::print(
+        R"({{"reached":{},"errors":{},"game_seconds":{:.2f},"wall_seconds":{:.2f},"live_objects":{},"state_hash":"{:016x}"}})"
+        "\n",
+        reached, Errors::Count(), run.Log().Now(), wall.count(), Scene::Current().ObjectCount(), GameView::StateHash());
     return reached && Errors::Count() == 0 ? 0 : 1;
 }
 

@@ -47,7 +47,11 @@ const Button* FindHintedButton(const SceneObject& element) {
 }  // namespace
 
 CarefulPlayer::CarefulPlayer(Finger& acting, Dialogs& answering, uint64_t seed)
-    : finger(acting), dialogs(answering), pilot(acting, seed), fireFighting(acting, pilot), monument(GameZoneBoundsComponent::FirstOfKind(GameZoneID::Monument_Zone).Position()) {}
+    : finger(acting),
+      dialogs(answering),
+      pilot(acting, seed),
+      fireFighting(acting, pilot),
+      monument(GameZoneBoundsComponent::FirstOfKind(GameZoneID::Monument_Zone).Position()) {}
 
 std::string CarefulPlayer::Act() {
     const bool inTutorial = !GameView::Saved().TutorialData.TutorialCompleteness();
@@ -95,7 +99,8 @@ bool CarefulPlayer::VisitBase() {
     const auto& base = Bootstrap::GetSystem<FireBaseUpgradeSystem>();
     const int level = GameView::Saved().ProgressInfo.FireBaseLevel();
     const int required = base.fireBaseUpgradeInfo->GetFireBaseUpgradeCondition(level).RequiredScore;
-    if (level >= base.objectsImproveLevelsData->MaxFireBaseLevel() || GameView::Saved().StatisticsInfo.SavedPeopleCount() < required) {
+    if (level >= base.objectsImproveLevelsData->MaxFireBaseLevel() ||
+        GameView::Saved().StatisticsInfo.SavedPeopleCount() < required) {
         return false;
     }
     return !pilot.GoTo(monument, hintTolerance);

@@ -13,7 +13,8 @@ enum class AdPolicy { Watch, Close, None };
 /// Answers whatever stands in front of the game: the consent form, ads, and the windows that dim the screen.
 class Dialogs {
 public:
-    Dialogs(Application& played, Finger& acting, AdPolicy adPolicy) : application(played), finger(acting), ads(adPolicy) {}
+    Dialogs(Application& played, Finger& acting, AdPolicy adPolicy)
+        : application(played), finger(acting), ads(adPolicy) {}
 
     /// The consent form and ads. Call it every frame; it names what is in front, or gives an empty text.
     std::string_view AnswerServices();

@@ -35,7 +35,8 @@ bool HasRoom(Vec3 point, float radius) {
     constexpr float kerbHeight = 0.2f;
     constexpr uint32_t scenery = ~(MaskOf(Traffic) | MaskOf(TrafficObstacle));
     const auto clear = [&](float ballRadius, Vec3 offset) {
-        return !Physics::CastSphere(point + offset + Axis::Up * top, ballRadius, -Axis::Up, top - ballRadius - kerbHeight, scenery);
+        return !Physics::CastSphere(point + offset + Axis::Up * top, ballRadius, -Axis::Up,
+                                    top - ballRadius - kerbHeight, scenery);
     };
     // Several small balls, as one large one would pass over the low things near its rim.
     const float ball = radius / 2;
@@ -77,7 +78,8 @@ float DrivingMap::CostOf(int cell) {
     costs.resize(size_t{side} * side);
     if (costs[cell] == 0) {
         const Vec3 point = MiddleOf(cell);
-        costs[cell] = !HasRoom(point, engineHalfWidth) ? blockedCost : (HasRoom(point, comfortableRoom) ? 1 : tightCost);
+        costs[cell] =
+            !HasRoom(point, engineHalfWidth) ? blockedCost : (HasRoom(point, comfortableRoom) ? 1 : tightCost);
     }
     return costs[cell];
 }

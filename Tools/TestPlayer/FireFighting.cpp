@@ -203,7 +203,8 @@ Ref<GameZoneBoundsComponent> FireFighting::NearestHydrant() {
     Ref<GameZoneBoundsComponent> nearest;
     for (auto* volume : Scene::Current().FindAll<GameZoneBoundsComponent>()) {
         if (volume->GameZoneID != GameZoneID::Water_Stock_Increase_Zone || IsInLockedPlot(volume->Position())) continue;
-        if (!nearest || GameView::DistanceTo(volume->Position()) < GameView::DistanceTo(nearest->Position())) nearest = volume;
+        if (!nearest || GameView::DistanceTo(volume->Position()) < GameView::DistanceTo(nearest->Position()))
+            nearest = volume;
     }
     return nearest;
 }

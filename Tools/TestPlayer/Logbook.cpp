@@ -1,7 +1,7 @@
 #include "TestPlayer/Logbook.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+#include <algorithm>
 
 #include "Engine/Scene/SceneObject.h"
 #include "Scripts/Components/FireZone.h"
@@ -13,7 +13,8 @@ namespace Cinder {
 
 Logbook::Logbook() : startTime(Time::Now()) {
     Tornel::PlayerData& saved = GameView::Saved();
-    liquidated.insert(saved.LiquidatedZonesData.LiquidatedZonesIDs().begin(), saved.LiquidatedZonesData.LiquidatedZonesIDs().end());
+    liquidated.insert(saved.LiquidatedZonesData.LiquidatedZonesIDs().begin(),
+                      saved.LiquidatedZonesData.LiquidatedZonesIDs().end());
     if (saved.TutorialData.TutorialCompleteness()) waitingSince = 0;
 
     saved.StatisticsInfo.OnExtinguishedFireSourcesCountIncrease.Add(this, [this] {
@@ -24,12 +25,14 @@ Logbook::Logbook() : startTime(Time::Now()) {
         liquidated.insert(zone.ZoneUniqueID);
         Note(zone.Object().Name + " out");
     });
-    saved.TutorialData.OnTutorialStateComplete.Add(this, [this](TutorialStateSystemBase& step) { Note("step " + step.StateName + " done"); });
+    saved.TutorialData.OnTutorialStateComplete.Add(
+        this, [this](TutorialStateSystemBase& step) { Note("step " + step.StateName + " done"); });
     saved.TutorialData.OnTutorialComplete.Add(this, [this] {
         Note("tutorial complete");
         waitingSince = Now();
     });
-    saved.ProgressInfo.OnFireBaseLevelIncrease.Add(this, [this](int level) { Note(fmt::format("base level {}", level)); });
+    saved.ProgressInfo.OnFireBaseLevelIncrease.Add(this,
+                                                   [this](int level) { Note(fmt::format("base level {}", level)); });
     saved.Wallet.OnMoneyTake.Add(this, &Logbook::OnPurchase);
 }
 

@@ -37,7 +37,8 @@ void Pilot::HeadFor(Vec3 goal, const std::function<bool(Vec3)>& isNearEnough) {
 
     const float left = GameView::DistanceTo(route.back());
     if (onFoot && left < lookAhead) replanTime = 0;
-    finger.Steer(route[nextCorner] - GameView::BodyPosition(), onFoot ? 1 : std::clamp(left / slowingDistance, gentlestPush, 1.0f));
+    finger.Steer(route[nextCorner] - GameView::BodyPosition(),
+                 onFoot ? 1 : std::clamp(left / slowingDistance, gentlestPush, 1.0f));
 }
 
 bool Pilot::GoTo(Vec3 goal, float tolerance) {

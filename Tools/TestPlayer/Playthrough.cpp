@@ -1,8 +1,8 @@
 #include "TestPlayer/Playthrough.h"
 
+#include <fmt/core.h>
 #include <algorithm>
 #include <cctype>
-#include <fmt/core.h>
 
 #include "Content/Scenes.h"
 #include "Engine/Scene/Scene.h"
@@ -32,7 +32,8 @@ public:
     void Load(AdFormat /*format*/, const std::string& /*unitId*/, LoadCallback onLoaded) override {
         onLoaded(nullptr, ServiceError{3, "No fill"});
     }
-    std::shared_ptr<BannerView> CreateBanner(const std::string& /*unitId*/, BannerSize /*size*/, BannerPosition /*position*/) override {
+    std::shared_ptr<BannerView> CreateBanner(const std::string& /*unitId*/, BannerSize /*size*/,
+                                             BannerPosition /*position*/) override {
         return std::make_shared<EmptyBanner>();
     }
 

@@ -42,23 +42,29 @@ std::optional<Shopping::Offer> Shopping::CheapestOffer() const {
     const auto consider = [&cheapest](const Offer& offer) {
         if (!cheapest || offer.Price < cheapest->Price) cheapest = offer;
     };
-    const auto browse = [&](const ImprovementsUIScreenBase& shop, const ExtinguishingEquipment& equipment, Ref<Button> shortcut) {
+    const auto browse = [&](const ImprovementsUIScreenBase& shop, const ExtinguishingEquipment& equipment,
+                            Ref<Button> shortcut) {
         for (const CharacteristicItemUI& item : shop.Items) {
             const int bought = equipment.GetCharacteristic(item.ItemID).ImprovesCount();
             if (bought >= std::ssize(item.ImproveProgressParts)) continue;
-            consider({ImprovesData::CalculateCurrentPrice(economy.GetImproveData(item.ItemID), bought), item.ItemButton, shortcut});
+            consider({ImprovesData::CalculateCurrentPrice(economy.GetImproveData(item.ItemID), bought), item.ItemButton,
+                      shortcut});
         }
     };
-    browse(UIManager::GetUIScreen<PlayerImprovementsUIScreen>(), saved.ExtinguishingRunningProperties, shortcuts->_playerUpgradeButton);
+    browse(UIManager::GetUIScreen<PlayerImprovementsUIScreen>(), saved.ExtinguishingRunningProperties,
+           shortcuts->_playerUpgradeButton);
     if (saved.ExtinguishingCarProperties.IsBought()) {
-        browse(UIManager::GetUIScreen<GarageImprovementsUIScreen>(), saved.ExtinguishingCarProperties, shortcuts->_carUpgradeButton);
+        browse(UIManager::GetUIScreen<GarageImprovementsUIScreen>(), saved.ExtinguishingCarProperties,
+               shortcuts->_carUpgradeButton);
     }
 
     const auto& shop = UIManager::GetUIScreen<HelpersImprovementsUIScreen>();
     const HelpersData& helpers = saved.HelpersData;
-    consider({ImprovesData::CalculateCurrentPrice(economy.HelperBuyPrice, helpers.HelpersCount()), shop.BuyHelperButton, shortcuts->_assistensButton});
+    consider({ImprovesData::CalculateCurrentPrice(economy.HelperBuyPrice, helpers.HelpersCount()), shop.BuyHelperButton,
+              shortcuts->_assistensButton});
     if (helpers.HelpersCount() > 0) {
-        consider({ImprovesData::CalculateCurrentPrice(economy.HelpersImproveData, helpers.ImprovesCount()), shop.ImproveHelperButton, shortcuts->_assistensButton});
+        consider({ImprovesData::CalculateCurrentPrice(economy.HelpersImproveData, helpers.ImprovesCount()),
+                  shop.ImproveHelperButton, shortcuts->_assistensButton});
     }
     return cheapest;
 }
