@@ -36,6 +36,9 @@ void WireCamera(const GameParts& parts);
 void WireZones(const GameParts& parts);
 void WireHud(const GameParts& parts);
 void WireShops(const GameParts& parts);
+
+/// Also builds the reward screens, so it comes before whatever needs the zone-complete panel.
+void WireRewards(const GameParts& parts);
 void WireTutorial(const GameParts& parts);
 
 }  // namespace Cinder

@@ -73,6 +73,7 @@ void BuildGameScene() {
     WireZones(parts);
     WireHud(parts);
     WireShops(parts);
+    WireRewards(parts);
     WireTutorial(parts);
 }
 

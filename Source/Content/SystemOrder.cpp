@@ -46,6 +46,11 @@
 #include "Scripts/Systems/Game/Hud/MoneyUpdateSystem.h"
 #include "Scripts/Systems/Game/Hud/SettingsSystem.h"
 #include "Scripts/Systems/Game/Hud/ZoneIconsLimitationSystem.h"
+#include "Scripts/Systems/Game/Rewards/DailyRewardSystem.h"
+#include "Scripts/Systems/Game/Rewards/FortuneWheelSystem.h"
+#include "Scripts/Systems/Game/Rewards/GameBoostersReceiveSystem.h"
+#include "Scripts/Systems/Game/Rewards/GameBoostersTimersDisplaySystem.h"
+#include "Scripts/Systems/Game/Rewards/RewardMoneyReceiveSystem.h"
 #include "Scripts/Systems/Game/Services/AnalyticsSystem.h"
 #include "Scripts/Systems/Game/Services/ReferencesFindSystem.h"
 #include "Scripts/Systems/Game/Services/SavingSystem.h"
@@ -172,6 +177,14 @@ void AddGameSystems(SceneObject& state) {
     AddSystem<SettingsSystem>(state);
     AddSystem<Game::Helper::HelperSystem>(state);
     AddSystem<LoadingImitationSystem>(state);
+
+    // After the shops, as the pickups keep the helicopter's body; and after the movement hint, which the calendar
+    // hides.
+    AddSystem<GameBoostersReceiveSystem>(state);
+    AddSystem<GameBoostersTimersDisplaySystem>(state);
+    AddSystem<RewardMoneyReceiveSystem>(state);
+    AddSystem<FortuneWheelSystem>(state);
+    AddSystem<DailyRewardSystem>(state);
 
     // After every system whose answer to an event belongs in the save that the event causes.
     AddSystem<SavingSystem>(state);
