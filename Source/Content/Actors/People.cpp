@@ -120,7 +120,6 @@ Template<Helper> HiredHelper(int level) {
                 // The body only carries a nudge from the runner; the agent keeps it on the ground.
                 auto& body = root.Add<DynamicBody>();
                 body.HasGravity = false;
-                body.KeepsRotation = true;
                 body.Drag = drag;
                 helper.PhysicsBody = body;
                 return helper;

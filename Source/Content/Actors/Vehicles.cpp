@@ -21,11 +21,13 @@ namespace {
 constexpr float trafficWidth = 0.85f;
 constexpr float trafficHeight = 1.1f;
 
+constexpr float engineSpinDrag = 0.9f;
+
 struct EngineTuning {
     explicit EngineTuning(const AssetValue& asset)
         : Mass(Positive(asset["mass"])),
-          HullRadius(Positive(asset["hull"]["radius"])),
-          HullLength(Positive(asset["hull"]["length"])),
+          HullSize(Positive(asset["hull"]["width"]), Positive(asset["hull"]["height"]),
+                   Positive(asset["hull"]["length"])),
           Clearance(Positive(asset["hull"]["clearance"])),
           WheelRadius(Positive(asset["wheel"]["radius"])),
           Travel(Positive(asset["wheel"]["travel"])),
@@ -40,8 +42,7 @@ struct EngineTuning {
                  .BrakeTorque = Positive(asset["brakeTorque"])} {}
 
     float Mass;
-    float HullRadius;
-    float HullLength;
+    Vec3 HullSize;
     float Clearance;
     float WheelRadius;
     float Travel;
@@ -65,17 +66,18 @@ WheelData AddWheel(SceneObject& root, std::string_view node, bool steers, const 
 }
 
 DynamicBody& AddEngineHull(SceneObject& root, const EngineTuning& tuning) {
-    auto& hull = root.Add<CapsuleCollider>();
-    hull.Direction = 2;
-    hull.Radius = tuning.HullRadius;
-    hull.Height = tuning.HullLength;
-    hull.Center = {0, tuning.Clearance + tuning.HullRadius, 0};
-    hull.Friction = 0;
+    auto& hull = root.Add<BoxCollider>();
+    hull.Size = tuning.HullSize;
+    hull.Center = {0, tuning.Clearance + tuning.HullSize.y / 2, 0};
+    hull.Friction = 0;  // It slides along whatever it meets.
     root.Layer = PhysicsLayers::TrafficObstacle;
 
     auto& body = root.Add<DynamicBody>();
     body.Mass = tuning.Mass;
-    body.AngularDrag = 0.9f;
+    body.AngularDrag = engineSpinDrag;
+
+    // Its velocity is steered along its nose, so an engine that a kerb could tip upward would take off.
+    body.StaysUpright = true;
     body.SetCenterOfMass(Vec3(0));
     return body;
 }

@@ -18,8 +18,8 @@ public:
     float Drag = 0;
     float AngularDrag = 0.05f;
 
-    /// Collisions never turn it.
-    bool KeepsRotation = false;
+    /// Nothing tips it; it turns about the vertical only.
+    bool StaysUpright = false;
 
     /// The box that its origin cannot leave.
     std::optional<Bounds> Confines;

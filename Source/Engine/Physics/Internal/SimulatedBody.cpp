@@ -19,12 +19,13 @@ SimulatedBody::SimulatedBody(PhysicsProxy& proxy, const ColliderIndex& colliders
                         &proxy.Shape.Bullet());
 
     btVector3 inertia(0, 0, 0);
-    if (!owner.KeepsRotation) shape.calculateLocalInertia(owner.Mass, inertia);
+    shape.calculateLocalInertia(owner.Mass, inertia);
     rigidBody.setCollisionShape(&shape);
     rigidBody.setMassProps(owner.Mass, inertia);
+    if (owner.StaysUpright) rigidBody.setAngularFactor({0, 1, 0});
     rigidBody.setDamping(owner.Drag, owner.AngularDrag);
     rigidBody.setFriction(proxy.Owner.Friction);
-    rigidBody.setFlags(rigidBody.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    rigidBody.setFlags(BT_DISABLE_WORLD_GRAVITY);
     rigidBody.setGravity(ToBullet(owner.HasGravity ? Physics::Gravity : Vec3(0)));
     rigidBody.setUserPointer(&proxy);
 

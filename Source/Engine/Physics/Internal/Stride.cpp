@@ -11,6 +11,9 @@ namespace {
 /// starts in contact.
 constexpr float skin = 0.02f;
 
+/// A sweep that only grazes something can eat into the skin; nearer than this, the capsule backs off.
+constexpr float leastGap = 0.75f * skin;
+
 /// Sweeps are no more exact than this; a shorter advance up to an obstacle would be mere jitter.
 constexpr float precision = 0.002f;
 constexpr int mostDeflections = 4;
@@ -49,12 +52,13 @@ void Stride::ForEachNear(const Bounds& region, Visitor visit) const {
 void Stride::StepClear() {
     for (int round = 0; round < mostDeflections; ++round) {
         const Vec3 before = Center();
-        ForEachNear(capsule.Geometry().Enclosure(), [this](const PhysicsProxy& proxy) {
+        const Bounds enclosure = capsule.Geometry().Enclosure();
+        ForEachNear({enclosure.Center, enclosure.Extents + leastGap}, [this](const PhysicsProxy& proxy) {
             const auto gap = proxy.Yields ? std::nullopt : capsule.GapFrom(proxy.Shape);
-            if (!gap || gap->Width >= 0) return;
+            if (!gap || gap->Width >= leastGap) return;
 
             // The shortest way out may lead down through the ground.
-            const Vec3 way = gap->Direction.y < -0.7f ? Axis::Up : gap->Direction;
+            const Vec3 way = gap->Width < 0 && gap->Direction.y < -0.7f ? Axis::Up : gap->Direction;
             capsule.MoveTo(Center() + way * (skin - gap->Width));
         });
         if (Center() == before) return;

@@ -33,6 +33,9 @@ constexpr float carRayLength = 1.2f;
 constexpr float obstacleRayLength = 2.4f;
 constexpr float rayHeight = 1;
 
+/// Long enough for a car that is hemmed in both ways to get clear.
+constexpr float pushingTime = 2;
+
 constexpr float ramImpulse = 350;
 constexpr float ramLift = 1.75f;
 constexpr float ramSpin = 120;
@@ -113,7 +116,8 @@ bool CarsAISystem::CanOnlyCircle(const AICarComponent& car, Vec3 target) {
 
 bool CarsAISystem::MustWait(AICarComponent& car, MoveData& route) {
     const AICarComponent* other = nullptr;
-    if (!CheckObstacleInFront(car, route, other)) {
+    route.PushingTime = std::max(route.PushingTime - Time::Step, 0.0f);
+    if (route.PushingTime > 0 || !CheckObstacleInFront(car, route, other)) {
         car.CarState = CarState::Moving;
         route.WaitingTime = 0;
         return false;
@@ -128,9 +132,14 @@ bool CarsAISystem::MustWait(AICarComponent& car, MoveData& route) {
     }
 
     route.WaitingTime += Time::Step;
-    if (blockEachOther || (car.Patience && route.WaitingTime > *car.Patience)) {
-        ChangeTarget(route, route.LastTarget);
-        if (!CheckObstacleInFront(car, route, other)) car.CarState = CarState::Moving;
+    const bool givesUp = car.Patience && route.WaitingTime > *car.Patience;
+    if (!blockEachOther && !givesUp) return true;
+
+    ChangeTarget(route, route.LastTarget);
+    if (!CheckObstacleInFront(car, route, other)) {
+        car.CarState = CarState::Moving;
+    } else if (givesUp) {
+        route.PushingTime = pushingTime;
     }
     return true;
 }
@@ -206,8 +215,11 @@ void CarsAISystem::CalculateNextTargetPlacement(MoveData& moveData) {
 }
 
 void CarsAISystem::ChangeTarget(MoveData& moveData, const WayPoint* newTarget) {
-    // The next target goes too: it was a neighbour of the old one.
-    moveData = {.CurrentTarget = newTarget, .LastTarget = moveData.CurrentTarget};
+    moveData.LastTarget = std::exchange(moveData.CurrentTarget, newTarget);
+
+    // Also when the car turns back: the next target was a neighbour of the old one.
+    moveData.NextTarget = nullptr;
+    moveData.NextTargetOnRight.reset();
 }
 
 const WayPoint* CarsAISystem::GetRandomWayPoint() const {

@@ -26,8 +26,9 @@ public:
         const WayPoint* NextTarget = nullptr;
         std::optional<bool> NextTargetOnRight;
 
-        /// How long it has been held up.
+        /// How long it has been held up, and for how much longer it pushes on regardless.
         float WaitingTime = 0;
+        float PushingTime = 0;
     };
 
     struct CarTarget {
