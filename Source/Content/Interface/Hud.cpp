@@ -24,7 +24,8 @@ SceneObject& AddMoveHint(Parent parent) {
     Image& knob = AddIcon(ring, "StickKnob", {.Size = Vec2(116)});
     knob.Object().Add<UiMotion>(UiMotion::Settings{.Period = 1.8f, .Sway = {86, 0}});
     AddIcon(knob, "Hand", At({38, -68}, Vec2(170)));
-    AddLabel(content, {.Text = "DRAG TO MOVE", .Place = At(Anchors::Bottom, {0, 290}, {900, 100}), .Size = 68});
+    Image& plate = AddIcon(content, "Plate", At(Anchors::Bottom, {0, 280}, {680, 110}));
+    AddLabel(plate, {.Text = "DRAG TO MOVE", .Place = At({0, 3}, {620, 90}), .Size = 60});
     return content;
 }
 
