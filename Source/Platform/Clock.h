@@ -14,6 +14,8 @@ constexpr DateTime MakeDateTime(std::chrono::year_month_day date, std::chrono::m
     return std::chrono::local_days(date) + timeOfDay;
 }
 
+inline constexpr DateTime EarliestDate = MakeDateTime(std::chrono::year(1) / 1 / 1);
+
 /// The midnight that began this day.
 constexpr std::chrono::local_days StartOfDay(DateTime time) {
     return std::chrono::floor<std::chrono::days>(time);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "Engine/Math/Math.h"
 
 namespace Cinder {
@@ -19,5 +22,8 @@ struct ScreenLayout {
 
     Vec2 CanvasSize;
 };
+
+/// Reads "540x960". None for any other form, or for a side outside 64..8192.
+std::optional<glm::ivec2> ParseWindowSize(const std::string& text);
 
 }  // namespace Cinder

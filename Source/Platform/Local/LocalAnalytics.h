@@ -29,7 +29,7 @@ public:
 private:
     std::shared_ptr<EventLog> log;
     const AnalyticsApp app{std::string(Platform::ApplicationIdentifier)};
-    std::jthread worker;  // Last, so that it is joined before what it may read is gone.
+    std::jthread worker;
 };
 
 }  // namespace Cinder

@@ -32,7 +32,6 @@ public:
     /// `continuation` runs on a worker thread, which has ended by the time the client has.
     virtual void CheckAndFixDependencies(std::function<void(DependencyStatus)> continuation) = 0;
 
-    /// Any thread may ask.
     virtual const AnalyticsApp& DefaultApp() const = 0;
 };
 

@@ -9,7 +9,6 @@
 
 namespace Cinder {
 
-class FireZone;
 class HelperProperties;
 class HydrantComponent;
 class ParticleEffect;
@@ -50,7 +49,6 @@ private:
     void ProduceAtFireBase(int level);
     void ProduceEffect(ParticleEffect& particles, Vec3 position);
 
-    static bool AllZonesLiquidated(const FireZone& fireZone);
     void OnHydrantActiveChange(const ZoneArgs& args, bool enable);
     void SetLastHydrantRunning(bool running);
 

@@ -1,0 +1,57 @@
+#include "Quillet/QuilletInternalBehaviour.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "Engine/Core/Log.h"
+#include "FirstInstance.h"
+#include "Quillet/IDFATracking.h"
+#include "Quillet/NotificationController.h"
+#include "Quillet/Quillet.h"
+#include "Quillet/QuilletSettings.h"
+#include "Quillet/Settings.h"
+
+namespace Cinder::Quillet {
+namespace {
+
+[[noreturn]] void Refuse(std::string_view reason) {
+    throw std::runtime_error(fmt::format("{}{}", LogPrefix, reason));
+}
+
+bool IsSkipTag(std::string_view text) {
+    return std::ranges::equal(text, SkipTag, {}, [](unsigned char letter) { return std::tolower(letter); });
+}
+
+}  // namespace
+
+void QuilletInternalBehaviour::OnCreate() {
+    if (Object().Parent() != nullptr) Refuse("The SDK's object must be at the root level.");
+    if (!quilletSettings) quilletSettings = QuilletSettings::Load();
+    if (!quilletSettings) Refuse("Cannot find Quillet settings file.");
+
+    KeepFirstInstance(instance, *this);
+    if (instance == this) Start(LoadGame());
+}
+
+Routine QuilletInternalBehaviour::LoadGame() {
+    Settings::Load();
+    co_await IDFATracking::WaitForIDFA();
+    co_await InitNotifications(quilletSettings);
+    PrintSDKInitResult();
+}
+
+Routine QuilletInternalBehaviour::InitNotifications(std::shared_ptr<const QuilletSettings> settings) {
+    const Ref<NotificationController> controller = NotificationController::instance();
+    if (controller && !IsSkipTag(settings->pushNotificationTime)) {
+        NotificationController::SetNotificationTime(settings->pushNotificationTime);
+        co_await controller->RegisterNotifications();
+    } else {
+        co_await NextFrame();
+    }
+}
+
+void QuilletInternalBehaviour::PrintSDKInitResult() {
+    Log::Info("<color=#00FF00>{}QuilletSDK initialized!</color>", LogPrefix);
+}
+
+}  // namespace Cinder::Quillet
