@@ -108,7 +108,7 @@ Dialog AddDialog(Parent parent, const DialogSpec& spec) {
     SceneObject& root = AddGroup(parent, std::string(spec.Name));
     AddBackdrop(root);
     SceneObject& panel = AddPanel(root, At({0, BannerHeight / 4}, spec.Size)).Object();
-    PopIn(panel);
+    if (spec.PopsIn) PopIn(panel);
 
     Image& ribbon = AddIcon(panel, "Ribbon", At(Anchors::Top, {0, -6}, {spec.Size.x - 240, 150}));
     const Layout titlePlace{.Offset = {0, 8}, .Size = {-90, -40}, .Stretch = Vec2(1)};

@@ -147,6 +147,7 @@ struct DialogSpec {
     std::string_view Title;
     Vec2 Size{880, 900};  ///< Of the panel. The title ribbon takes its top 90 units.
     bool Closable = true;
+    bool PopsIn = true;  ///< Off for one that shows while the application is paused, when nothing moves.
 };
 
 struct Dialog {

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs the tests. The options are CTest's, such as -R Wallet.
+set -euo pipefail
+source "$(dirname "$0")/scripts/prepare.sh"
+
+install_packages xvfb xauth xdotool x11-apps
+build release
+run_tests release "$@"
