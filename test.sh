@@ -3,6 +3,6 @@
 set -euo pipefail
 source "$(dirname "$0")/scripts/prepare.sh"
 
-install_packages xvfb xauth xdotool x11-apps
+install_packages xvfb xauth xdotool
 build release
 run_tests release "$@"

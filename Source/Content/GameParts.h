@@ -39,6 +39,8 @@ void WireShops(const GameParts& parts);
 
 /// Also builds the reward screens, so it comes before whatever needs the zone-complete panel.
 void WireRewards(const GameParts& parts);
+void WireFeedback(const GameParts& parts);
+void WireServices(const GameParts& parts);
 void WireTutorial(const GameParts& parts);
 
 }  // namespace Cinder

@@ -74,6 +74,8 @@ void BuildGameScene() {
     WireHud(parts);
     WireShops(parts);
     WireRewards(parts);
+    WireFeedback(parts);
+    WireServices(parts);
     WireTutorial(parts);
 }
 

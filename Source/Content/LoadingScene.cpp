@@ -1,6 +1,7 @@
 #include "Content/LoadingScene.h"
 
 #include "Content/Interface/Kit.h"
+#include "Content/PersistentServices.h"
 #include "Content/Scenes.h"
 #include "Engine/Core/Asset.h"
 #include "Localization/LocalizationHolder.h"
@@ -61,6 +62,8 @@ void BuildLoadingScene() {
     loader.LoadingPercentage = AddLabel(bar, {.Text = "LOADING", .Size = 46});
     loader.LoadingProgressBar = bar.FillImage;
     loader._initSceneSwitch = sceneSwitch;
+
+    BuildPersistentServices();
 }
 
 }  // namespace Cinder

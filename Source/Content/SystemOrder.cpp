@@ -54,6 +54,15 @@
 #include "Scripts/Systems/Game/Services/AnalyticsSystem.h"
 #include "Scripts/Systems/Game/Services/ReferencesFindSystem.h"
 #include "Scripts/Systems/Game/Services/SavingSystem.h"
+#include "Scripts/Systems/Game/Feedback/AudioProduceSystem.h"
+#include "Scripts/Systems/Game/Feedback/ParticleEffectsProduceSystem.h"
+#include "Scripts/Systems/Game/Feedback/VibrationSystem.h"
+#include "Scripts/Systems/Game/Services/InternetCheckSystem.h"
+#include "Scripts/Systems/Game/Services/InterstitialAdSystem.h"
+#include "Scripts/Systems/Game/Services/NoAdsBuySystem.h"
+#include "Scripts/Systems/Game/Services/RemoteConfigInitSystem.h"
+#include "Scripts/Systems/Game/Services/ReservedServices.h"
+#include "RateUsSystem.h"
 #include "Scripts/Systems/Game/Shops/FireBasePointerSystem.h"
 #include "Scripts/Systems/Game/Shops/FireBaseUpgradeSystem.h"
 #include "Scripts/Systems/Game/Shops/GarageImprovementsSystem.h"
@@ -185,6 +194,19 @@ void AddGameSystems(SceneObject& state) {
     AddSystem<RewardMoneyReceiveSystem>(state);
     AddSystem<FortuneWheelSystem>(state);
     AddSystem<DailyRewardSystem>(state);
+    // They only listen. Coming after the saved game has been put in place, they celebrate none of it; and a body is
+    // switched on before its sound is started.
+    AddSystem<AudioProduceSystem>(state);
+    AddSystem<VibrationSystem>(state);
+    AddSystem<ParticleEffectsProduceSystem>(state);
+
+    AddSystem<InternetCheckSystem>(state);
+    AddSystem<NoAdsBuySystem>(state);
+    AddSystem<RateUsSystem>(state);
+    AddSystem<RemoteConfigInitSystem>(state);
+    AddSystem<InterstitialAdSystem>(state);
+    AddSystem<GadsmeSystem>(state);
+    AddSystem<NotificationSystem>(state);
 
     // After every system whose answer to an event belongs in the save that the event causes.
     AddSystem<SavingSystem>(state);

@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
-# Tries the program itself, as a player meets it: real-program.sh PROGRAM, on a display of its own (xvfb-run).
+# Tries the program itself, as a player meets it: real-program.sh PROGRAM. It runs on a display of its own.
 set -euo pipefail
 program=$1
-work=$(mktemp -d)
+if (($# == 1)); then
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    xvfb-run --auto-servernum --server-args="-screen 0 540x960x24 -fbdir $work" "$0" "$program" "$work"
+    exit
+fi
+
+work=$2
 game=
-trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$work"' EXIT
+trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null' EXIT
+export SDL_VIDEODRIVER=x11
 export SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=0  # The display's libraries keep memory to the end.
 
@@ -42,10 +50,9 @@ start() {
 }
 
 has_drawn() {
-    window=$(xdotool search --onlyvisible --name '^Cinder Town$') || return 1
     local colours
-    colours=$(xwd -silent -id "$window" | od -An -v -tx4 -w4 | sort -u | wc -l)
-    ((colours > 500))
+    colours=$(od -An -tx4 -w4 "$work/Xvfb_screen0" | sort -u | wc -l)
+    ((colours > 1000))
 }
 
 quits_on() {
@@ -60,7 +67,7 @@ logged() { grep -qs -- "$1" "$work/data/analytics.jsonl"; }
 # The banner is the first ad of a first start, and shows only in the game scene.
 consent_leads_to_banner() {
     logged '"BannerAd"' && return
-    xdotool mousemove --window "$window" 270 589 click 1
+    xdotool mousemove 270 589 click 1
     return 1
 }
 

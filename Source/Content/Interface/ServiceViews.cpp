@@ -53,8 +53,7 @@ ServiceViews& ServiceViews::Create() {
 void ServiceViews::ReadTips() {
     const AssetValue asset = Assets::Load("Design/SafetyTips.json");
     for (const AssetValue& item : asset.Items()) {
-        tips.push_back({item["icon"].As<std::string>(), item["text"].As<std::string>()});
-        if (!Assets::Exists("Icons/" + tips.back().Icon + ".svg")) item["icon"].Fail("the name of an icon");
+        tips.push_back({Sprite(item["icon"].As<std::string>()), item["text"].As<std::string>()});
     }
     if (tips.empty()) asset.Fail("at least one tip");
 }
@@ -66,7 +65,7 @@ void ServiceViews::BuildBanner() {
     const Layout textPlace{.Offset = {4, 0}, .Size = {-310, -16}, .Stretch = Vec2(1)};
     BannerOf(BannerSize::Standard) = {
         .Root = strip.Object(),
-        .Icon = AddIcon(face, tips.front().Icon, At(Anchors::Left, {84, 0}, Vec2(112))),
+        .Icon = AddIcon(face, tips.front().Icon.Name(), At(Anchors::Left, {84, 0}, Vec2(112))),
         .Text = AddLabel(face, {.Place = textPlace, .Size = 42, .Font = Fonts::Dark(), .Wraps = true})};
 }
 
@@ -75,7 +74,7 @@ void ServiceViews::BuildRectangle() {
     AddAdMark(panel, At(Anchors::TopRight, {-130, -80}, {160, 60}));
     BannerOf(BannerSize::MediumRectangle) = {
         .Root = panel.Object(),
-        .Icon = AddIcon(panel, tips.front().Icon, At({0, 130}, Vec2(320))),
+        .Icon = AddIcon(panel, tips.front().Icon.Name(), At({0, 130}, Vec2(320))),
         .Text = AddLabel(panel, {.Place = At({0, -180}, {780, 260}), .Size = 60, .Font = Fonts::Dark(), .Wraps = true})};
 }
 
@@ -93,7 +92,7 @@ void ServiceViews::BuildAd() {
     AddLabel(ribbon, {.Text = "FIRE SAFETY TIP", .Place = At({0, 8}, {620, 110}), .Size = 64, .Wraps = true});
     AddIcon(card, "Disc", At({0, 140}, Vec2(540)), Rgb(0xbfe9ff));
     ad = {.Root = page.Object(),
-          .Icon = AddIcon(card, tips.front().Icon, At({0, 140}, Vec2(390))),
+          .Icon = AddIcon(card, tips.front().Icon.Name(), At({0, 140}, Vec2(390))),
           .Text = AddLabel(card, {.Place = At({0, -310}, {780, 310}), .Size = 68, .Font = Fonts::Dark(), .Wraps = true})};
 
     constexpr Vec2 footer{0, -570};
@@ -130,7 +129,7 @@ void ServiceViews::BuildForm() {
 
 void ServiceViews::Present(Card& card, int serial, std::function<void()> onPress) const {
     const Tip& tip = tips[serial % tips.size()];
-    card.Icon->Sprite = Sprite::Load(tip.Icon);
+    card.Icon->Sprite = tip.Icon;
     card.Text->SetText(LocalizationHandler::GetLocalStringFromENString(tip.Text));
     card.OnPress = std::move(onPress);
     card.Root->SetActive(true);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Engine/UI/Sprite.h"
 #include "Platform/Local/ServicePresenter.h"
 
 namespace Cinder {
@@ -39,7 +40,7 @@ public:
 
 private:
     struct Tip {
-        std::string Icon;
+        Sprite Icon;
         std::string Text;
     };
 
