@@ -36,10 +36,10 @@ void WireCamera(const GameParts& parts);
 void WireZones(const GameParts& parts);
 void WireHud(const GameParts& parts);
 void WireShops(const GameParts& parts);
+void WireFeedback(const GameParts& parts);
 
 /// Also builds the reward screens, so it comes before whatever needs the zone-complete panel.
 void WireRewards(const GameParts& parts);
-void WireFeedback(const GameParts& parts);
 void WireServices(const GameParts& parts);
 void WireTutorial(const GameParts& parts);
 

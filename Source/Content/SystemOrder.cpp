@@ -1,6 +1,7 @@
 #include "Content/SystemOrder.h"
 
 #include "Localization/TextAutoLocalizationSystem.h"
+#include "RateUsSystem.h"
 #include "Scripts/Screens/CoinsAnimationUIScreen.h"
 #include "Scripts/Screens/GameUIScreen.h"
 #include "Scripts/Screens/LoadingUIScreen.h"
@@ -22,6 +23,9 @@
 #include "Scripts/Systems/Game/Camera/CameraMovementSystem.h"
 #include "Scripts/Systems/Game/Camera/HouseCameraTargetChangeSystem.h"
 #include "Scripts/Systems/Game/Camera/HousePartsHideSystem.h"
+#include "Scripts/Systems/Game/Feedback/AudioProduceSystem.h"
+#include "Scripts/Systems/Game/Feedback/ParticleEffectsProduceSystem.h"
+#include "Scripts/Systems/Game/Feedback/VibrationSystem.h"
 #include "Scripts/Systems/Game/Fire/ExtinguisherStockStateSystem.h"
 #include "Scripts/Systems/Game/Fire/ExtinguishingRewardSystem.h"
 #include "Scripts/Systems/Game/Fire/FireExtinguisherInstallSystem.h"
@@ -52,17 +56,13 @@
 #include "Scripts/Systems/Game/Rewards/GameBoostersTimersDisplaySystem.h"
 #include "Scripts/Systems/Game/Rewards/RewardMoneyReceiveSystem.h"
 #include "Scripts/Systems/Game/Services/AnalyticsSystem.h"
-#include "Scripts/Systems/Game/Services/ReferencesFindSystem.h"
-#include "Scripts/Systems/Game/Services/SavingSystem.h"
-#include "Scripts/Systems/Game/Feedback/AudioProduceSystem.h"
-#include "Scripts/Systems/Game/Feedback/ParticleEffectsProduceSystem.h"
-#include "Scripts/Systems/Game/Feedback/VibrationSystem.h"
 #include "Scripts/Systems/Game/Services/InternetCheckSystem.h"
 #include "Scripts/Systems/Game/Services/InterstitialAdSystem.h"
 #include "Scripts/Systems/Game/Services/NoAdsBuySystem.h"
+#include "Scripts/Systems/Game/Services/ReferencesFindSystem.h"
 #include "Scripts/Systems/Game/Services/RemoteConfigInitSystem.h"
 #include "Scripts/Systems/Game/Services/ReservedServices.h"
-#include "RateUsSystem.h"
+#include "Scripts/Systems/Game/Services/SavingSystem.h"
 #include "Scripts/Systems/Game/Shops/FireBasePointerSystem.h"
 #include "Scripts/Systems/Game/Shops/FireBaseUpgradeSystem.h"
 #include "Scripts/Systems/Game/Shops/GarageImprovementsSystem.h"
@@ -194,6 +194,7 @@ void AddGameSystems(SceneObject& state) {
     AddSystem<RewardMoneyReceiveSystem>(state);
     AddSystem<FortuneWheelSystem>(state);
     AddSystem<DailyRewardSystem>(state);
+
     // They only listen. Coming after the saved game has been put in place, they celebrate none of it; and a body is
     // switched on before its sound is started.
     AddSystem<AudioProduceSystem>(state);

@@ -1,6 +1,8 @@
 #include "Content/GameParts.h"
 #include "Content/Interface/ServiceScreens.h"
 #include "Engine/UI/Button.h"
+#include "RateUsController.h"
+#include "Scripts/Screens/CompleteZoneUIScreen.h"
 #include "Scripts/Systems/Game/Services/InternetCheckSystem.h"
 #include "Scripts/Systems/Game/Services/NoAdsBuySystem.h"
 #include "spin.h"
@@ -12,6 +14,8 @@ void WireServices(const GameParts& parts) {
     const NoNetworkPopup popup = BuildNoNetworkPopup();
     networkGuard.noInternetPopup = popup.Root;
     networkGuard.retryButton = popup.Retry;
+
+    parts.Hud.Main->CompleteZoneUIScreen->_rateUsController = BuildRatingDialog();
 
     AdRewardsUIScreen& adRewards = BuildAdRewardsScreen(NoAdsBuySystem::CoinsForAd);
     adRewards.CoinsButton->OnClick.Add(&parts.System<NoAdsBuySystem>(), &NoAdsBuySystem::RewardCoins);
