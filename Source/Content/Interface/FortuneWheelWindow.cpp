@@ -46,10 +46,8 @@ Label& AddTimer(Parent panel) {
 
 Button& AddOpenButton() {
     const Canvas& buttons = Canvas::Create("WheelButton", {.SortOrder = Depth::SideButtons});
-    return AddRoundButton(buttons, {.Name = "Wheel",
-                                    .Icon = "Wheel",
-                                    .Color = ButtonColor::Orange,
-                                    .Place = At(Anchors::TopRight, {-100, -TopBarHeight - 66}, Vec2(TouchSize))});
+    return AddRoundButton(
+        buttons, {.Name = "Wheel", .Icon = "Wheel", .Color = ButtonColor::Orange, .Place = At(SideButton::Wheel)});
 }
 
 }  // namespace

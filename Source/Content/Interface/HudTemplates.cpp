@@ -17,16 +17,17 @@ using namespace Kit;
 struct ArrowSpec {
     std::string_view Icon;
     Color Tint;
+
+    /// How far inward it is drawn. An arrow that rides near the edge needs this to clear the banner and the top bar.
+    float Inset = 66;
     bool MarksUpgrades = false;
 };
 
 UIPointer& BuildArrow(SceneObject& root, const ArrowSpec& spec) {
-    // Drawn a little inward, which keeps the tip clear of the banner and the top bar.
-    constexpr float inset = 66;
     UiRect::AddTo(root);
     UIPointer& pointer = root.Add<UIPointer>();
     pointer.PointerParent = UiRect::Create(root, "Turned");
-    SceneObject& arm = AddGroup(*pointer.PointerParent, "Arm", {.Offset = {0, -inset}});
+    SceneObject& arm = AddGroup(*pointer.PointerParent, "Arm", {.Offset = {0, -spec.Inset}});
 
     Image& arrow = AddIcon(arm, "EdgeArrow", {.Size = Vec2(204)}, spec.Tint);
     Image& badge = AddIcon(arm, "Badge", {.Size = Vec2(110)});
@@ -134,8 +135,8 @@ HudTemplates MakeHudTemplates() {
     return {
         .FireArrow = Arrow({"Flame", Colors::Orange}),
         .EngineFireArrow = Arrow({"EngineFire", Colors::Orange}),
-        .HydrantArrow = Arrow({"Hydrant", Colors::Water}),
-        .EngineArrow = Arrow({"Engine", Colors::Red}),
+        .HydrantArrow = Arrow({.Icon = "Hydrant", .Tint = Colors::Water, .Inset = 0}),
+        .EngineArrow = Arrow({.Icon = "Engine", .Tint = Colors::Red, .Inset = 0}),
         .BaseArrow = Arrow({.Icon = "Base", .Tint = Colors::Green, .MarksUpgrades = true}),
         .ZoneIcon = {"ZoneIcon", BuildZoneIcon},
         .NeedsEngine = Sprite("NeedsEngine"),

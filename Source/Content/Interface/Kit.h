@@ -88,6 +88,14 @@ constexpr Layout At(Vec2 anchor, Vec2 offset, Vec2 size) {
     return {.Anchor = anchor, .Offset = offset, .Size = size};
 }
 
+/// The round buttons down the right edge, below the settings button.
+enum class SideButton { Wheel, MoneyOffer, Upgrade };
+
+/// Leaves room for a caption under each.
+constexpr Layout At(SideButton button) {
+    return At(Anchors::TopRight, {-100, -TopBarHeight - 66 - 190 * static_cast<int>(button)}, Vec2(TouchSize));
+}
+
 /// An element that shows nothing itself.
 SceneObject& AddGroup(Parent parent, std::string name, const Layout& place = FillParent());
 

@@ -49,11 +49,13 @@ SceneObject& BuildAdWaitingOverlay() {
 }
 
 NoNetworkPopup BuildNoNetworkPopup() {
-    const Dialog dialog = AddDialog(Canvas::Create("NoNetwork", {.SortOrder = popupDepth}),
-                                    {.Name = "NoNetwork", .Title = "NO CONNECTION", .Size = {880, 900}, .Closable = false});
+    const Dialog dialog =
+        AddDialog(Canvas::Create("NoNetwork", {.SortOrder = popupDepth}),
+                  {.Name = "NoNetwork", .Title = "NO CONNECTION", .Size = {880, 900}, .Closable = false});
     AddIcon(dialog.Panel, "NoNetwork", At({0, 170}, Vec2(310)));
     AddMessage(dialog.Panel, "CONNECT TO A NETWORK TO GO ON PLAYING", At({0, -90}, {740, 170}));
-    return {dialog.Root, AddButton(dialog.Panel, {.Name = "Retry", .Text = "RETRY", .Place = At({0, -295}, {520, 150})}).Button};
+    return {dialog.Root,
+            AddButton(dialog.Panel, {.Name = "Retry", .Text = "RETRY", .Place = At({0, -295}, {520, 150})}).Button};
 }
 
 RateUS::RateUsController& BuildRatingDialog() {
@@ -78,10 +80,14 @@ RateUS::RateUsController& BuildRatingDialog() {
 
 AdRewardsUIScreen& BuildAdRewardsScreen(int coins) {
     auto& screen = AddScreen<AdRewardsUIScreen>(Depth::SideButtons);
-    const Layout place = At(Anchors::TopRight, {-100, -TopBarHeight - 90}, Vec2(TouchSize));
-    Button& button = AddRoundButton(*screen.screen, {.Name = "CoinsForAd", .Icon = "CoinPile", .Color = ButtonColor::Purple, .Place = place});
+    const Layout place = At(SideButton::MoneyOffer);
+    Button& button = AddRoundButton(
+        *screen.screen, {.Name = "CoinsForAd", .Icon = "CoinPile", .Color = ButtonColor::Purple, .Place = place});
     AddIcon(button, "Video", At(Anchors::TopLeft, {8, -12}, Vec2(62)));
-    AddLabel(button, {.Text = fmt::format("+{}", coins), .Place = At(Anchors::Bottom, {0, 2}, {160, 56}), .Size = 44, .Font = Fonts::Gold()});
+    AddLabel(button, {.Text = fmt::format("+{}", coins),
+                      .Place = At(Anchors::Bottom, {0, 2}, {160, 56}),
+                      .Size = 44,
+                      .Font = Fonts::Gold()});
     button.Interactable = false;
     screen.CoinsButton = button;
     return screen;

@@ -125,11 +125,10 @@ HelpersImprovementsUIScreen& BuildHelpersShop() {
 UpgradeButtonsScreen& BuildShortcuts() {
     constexpr float pitch = TouchSize + 16;
     SceneObject& canvas = Canvas::Create("ShopShortcuts", {.SortOrder = Depth::SideButtons}).Object();
-    SceneObject& column =
-        AddGroup(canvas, "Column", At(Anchors::TopRight, {-95, -TopBarHeight - 290}, Vec2(TouchSize)));
+    SceneObject& column = AddGroup(canvas, "Column", At(SideButton::Upgrade));
     SceneObject& foldOut = AddGroup(column, "FoldOut");
     const auto shortcut = [&](std::string_view icon, float place) -> Button& {
-        return AddRoundButton(foldOut, {.Name = icon, .Icon = icon, .Place = At({0, -place * pitch}, Vec2(TouchSize))});
+        return AddRoundButton(foldOut, {.Name = icon, .Icon = icon, .Place = At({-place * pitch, 0}, Vec2(TouchSize))});
     };
 
     auto& shortcuts = canvas.Add<UpgradeButtonsScreen>();
