@@ -32,13 +32,16 @@ constexpr Vec3 coinOrigin{0, 1.5f, 0};  // from the body's feet
 constexpr CoinThrow coinThrow{.LaunchSpeed = 400, .TopSpeed = 800, .Pull = 150};
 constexpr float priceCountDuration = 0.1f;
 
-/// The zone opens without the coins that are still under way by then: its icon may be very far off the screen.
+/// A paid zone opens by then, whatever holds its coins up.
 constexpr float longestPayment = 6;
 
 constexpr Vec3 barrierSink{0, -1.3f, 0};
 constexpr float sceneryGrowthDuration = 2.2f;
 
 constexpr int wobbleScreenMargin = 200;
+
+/// A zone behind the camera projects to almost anywhere, and its icon would take seconds to glide back from there.
+constexpr float farthestOffScreen = 1500;
 
 void Wobble(SceneObject& padlock) {
     constexpr double pace = 2.6;
@@ -153,8 +156,9 @@ void UnlockZoneSystem::CreateIcon(UnlockableZoneComponent& zone) {
 
 Vec2 UnlockZoneSystem::IconPosition(const UnlockableZoneComponent& zone, std::optional<Vec2> previous) const {
     const SceneObject& anchor = *zone.ScalerObject;
-    return MathExtensions::CalculateIconScreenPosition(PlayerControlsData->CurrentPlayer()->Object(), anchor.Position(),
-                                                       anchor.WorldScale(), *camera, previous);
+    const Vec2 position = MathExtensions::CalculateIconScreenPosition(
+        PlayerControlsData->CurrentPlayer()->Object(), anchor.Position(), anchor.WorldScale(), *camera, previous);
+    return glm::clamp(position, Vec2(-farthestOffScreen), camera->PixelSize() + farthestOffScreen);
 }
 
 // Requests to open a zone
