@@ -22,6 +22,7 @@ constexpr float trafficWidth = 0.85f;
 constexpr float trafficHeight = 1.1f;
 
 constexpr float engineSpinDrag = 0.9f;
+constexpr float farAway = 1000;
 
 struct EngineTuning {
     explicit EngineTuning(const AssetValue& asset)
@@ -78,6 +79,9 @@ DynamicBody& AddEngineHull(SceneObject& root, const EngineTuning& tuning) {
 
     // Its velocity is steered along its nose, so an engine that a kerb could tip upward would take off.
     body.StaysUpright = true;
+
+    // Scenery that appears around it must not press it into the ground.
+    body.Confines = Bounds::FromCorners({-farAway, -tuning.Clearance, -farAway}, Vec3(farAway));
     body.SetCenterOfMass(Vec3(0));
     return body;
 }
@@ -145,8 +149,7 @@ Template<Player> FireHelicopter(const Bounds& cityLimits) {
     const float hullRadius = Positive(tuning["hullRadius"]);
     const float volume = tuning["volume"].Within(0.0f, 1.0f);
 
-    constexpr float ceiling = 1000;
-    const Bounds airspace{cityLimits.Center, {cityLimits.Extents.x, ceiling, cityLimits.Extents.z}};
+    const Bounds airspace{cityLimits.Center, {cityLimits.Extents.x, farAway, cityLimits.Extents.z}};
 
     return {"Helicopter", [=](SceneObject& root) -> Player& {
                 Models::Build("Helicopter", root);

@@ -21,7 +21,7 @@ public:
     /// Nothing tips it; it turns about the vertical only.
     bool StaysUpright = false;
 
-    /// The box that its origin cannot leave.
+    /// The box that its origin cannot leave. At its sides the body is held back, but keeps its velocity.
     std::optional<Bounds> Confines;
 
     /// A kinematic body goes only where its object is put. It stops characters; a dynamic body that meets it is not

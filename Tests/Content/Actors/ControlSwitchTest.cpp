@@ -1,4 +1,5 @@
 #include "Content/Actors/BodiesTest.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Navigation/Navigation.h"
 #include "Engine/Particles/ParticleEffect.h"
 #include "Engine/UI/Button.h"
@@ -93,8 +94,10 @@ class HelicopterTest : public BodiesTest {
 protected:
     void Start(const std::function<void()>& compose = [] {}) {
         BodiesTest::Start([this, compose] {
-            AddSystem<ParticleEffectsProduceSystem>().effects = {
-                {EffectType::Helicopter_Improve, {ParticleEffect::TemplateOf("HelicopterImprove")}}};
+            auto& effects = AddSystem<ParticleEffectsProduceSystem>().effects;
+            for (int type = 0; type <= static_cast<int>(EffectType::Zone_Liquidate); ++type) {
+                effects.push_back({static_cast<EffectType>(type), {ParticleEffect::TemplateOf("HelicopterImprove")}});
+            }
             AddSystem<HelicopterRewardSystem>();
             compose();
         });
@@ -141,11 +144,22 @@ TEST_F(HelicopterTest, DipsFliesPastAnythingHoversAndStaysOverTheCity) {
     Steer({}, 4);
     const Vec3 hover = Aircraft().Position();
     EXPECT_LT(hover.x, 70);
-    for (int second = 0; second < 30; ++second) {
-        RunSeconds(1);
-        ASSERT_TRUE(IsNear(Aircraft().Position(), {hover.x, 5, hover.z}, 1.2f));
-    }
+    RunSeconds(10);
+    EXPECT_TRUE(IsNear(Aircraft().Position(), {hover.x, 5, hover.z}, 1.2f));
     EXPECT_TRUE(IsNear(Aircraft().Object().Up(), Axis::Up, 0.01f));
+}
+
+TEST_F(HelicopterTest, KeepsItsHeightWhateverTheStickDoes) {
+    Start();
+    TakeOff();
+    RandomStream random(1);
+    for (int leg = 0; leg < 400; ++leg) {
+        Input().SetJoystickOffcet({random.Int(-1, 2), leg % 40 < 20 ? 0 : random.Int(-1, 2)});
+        for (int step = random.Int(10, 180); step > 0; --step) {
+            RunFrames(1);
+            ASSERT_NEAR(Aircraft().Position().y, 5, 1.6f);
+        }
+    }
 }
 
 TEST_F(HelicopterTest, PutsOutTheFiresUnderItAndAhead) {

@@ -137,6 +137,19 @@ TEST_F(EngineEquipmentTest, StaysWhereItIsParked) {
     EXPECT_TRUE(IsNear(Engine().Position(), parked, 0.01f));
 }
 
+TEST_F(EngineEquipmentTest, IsNotPressedIntoTheGroundBySceneryThatAppearsAroundIt) {
+    Start();
+    TakeEngine({20, 0, 0});
+    AddBox({10, 0, -10}, {30, 4, 10});
+    for (int step = 0; step < 120; ++step) {
+        RunFrames(1);
+        ASSERT_GT(Engine().Position().y, -0.3f);
+    }
+    Steer({0, 1}, 8);
+    EXPECT_GT(Engine().Position().z, 12);
+    EXPECT_NEAR(Engine().Position().y, 0, 0.05f);
+}
+
 TEST_F(EngineEquipmentTest, TheHoseTurnsToTheNearestFireInSightAndNeverPointsDownOrTooHigh) {
     Ref<FireZone> zone;
     Start([&] {

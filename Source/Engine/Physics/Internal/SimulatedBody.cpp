@@ -49,14 +49,10 @@ void SimulatedBody::BeforeStep() {
 void SimulatedBody::AfterStep() {
     const Quat rotation = FromBullet(rigidBody.getOrientation());
     Vec3 position = FromBullet(rigidBody.getCenterOfMassPosition()) - rotation * massOffset;
-    Vec3 velocity = FromBullet(rigidBody.getLinearVelocity());
-    if (owner.Confines) {
-        const Vec3 confined = glm::clamp(position, owner.Confines->Min(), owner.Confines->Max());
-        velocity *= Vec3(glm::equal(confined, position));
-        position = confined;
-    }
+    if (owner.Confines) position = glm::clamp(position, owner.Confines->Min(), owner.Confines->Max());
 
     // Rounding alone must not make a body that stands still drift.
+    const Vec3 velocity = FromBullet(rigidBody.getLinearVelocity());
     const Vec3 spin = FromBullet(rigidBody.getAngularVelocity());
     const bool stands = velocity == Vec3(0) && spin == Vec3(0);
     if (!stands || glm::distance(position, owner.Position()) > 1e-4f) owner.Object().SetWorldPose({position, rotation});

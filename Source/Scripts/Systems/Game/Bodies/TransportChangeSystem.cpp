@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Engine/Scene/Scene.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Label.h"
 #include "Localization/LocalizationHandler.h"
@@ -12,21 +11,11 @@
 #include "Scripts/Data/DataStore.h"
 
 namespace Cinder {
-namespace {
-
-GameZoneBoundsComponent& FindGarage() {
-    for (GameZoneBoundsComponent* volume : Scene::Current().FindAll<GameZoneBoundsComponent>()) {
-        if (volume->GameZoneID == GameZoneID::Garage_Zone) return *volume;
-    }
-    throw NullReferenceError("The scene has no garage");
-}
-
-}  // namespace
 
 using enum CurrentControl;
 
 void TransportChangeSystem::OnInit() {
-    boundsComponent = FindGarage();
+    boundsComponent = GameZoneBoundsComponent::FirstOfKind(GameZoneID::Garage_Zone);
     SetDriveButtonActive(false);
 
     ExtinguishingTransport& car = PlayerData->ExtinguishingCarProperties;
