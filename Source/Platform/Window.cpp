@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "Engine/Core/QuietProbe.h"
 #include "Platform/Platform.h"
 #include "Platform/StartError.h"
 
@@ -61,6 +62,7 @@ Window::VideoSystem::VideoSystem(bool offscreen) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
 
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const QuietProbe quiet;
     const int result = SDL_InitSubSystem(SDL_INIT_VIDEO);
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (result != 0) Fail(noDisplay);

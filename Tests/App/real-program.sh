@@ -75,13 +75,14 @@ touch "$work/log" "$work/file"
 refuses "--nonsense" "$program" --nonsense
 refuses "--size" "$program" --size 540
 refuses "data folder" "$program" --data-dir "$work/file/data"
-refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$work" "$program" --data-dir "$work/data"
+refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "$program" --data-dir "$work/data"
 
 start
 refuses "already running" "$program" --data-dir "$work/data"
 eventually "the consent form gave way to the game and its banner" consent_leads_to_banner
 quits_on TERM
 
-start
+SDL_AUDIODRIVER=none start
+grep -q "no sound device" "$work/log" || fail "it did not say that it plays silently"
 eventually "a second start came to its app-open ad without the form" logged '"AppOpen"'
 quits_on INT

@@ -140,8 +140,8 @@ TEST_F(FeedbackTest, OnlyTheControlledBodyIsHeardAndStepsOnlyWhileItMoves) {
     RunSeconds(0.5f);
     EXPECT_EQ(PeakOf(Record(0.5f)), 0);
 
-    Controls().ChangeCurrentControl(CurrentControl::Helicopter_Player);
-    EXPECT_GT(Likeness(Record(0.5f), "Rotor"), 0.9);
+    Controls().ChangeCurrentControl(CurrentControl::Car_Player);
+    EXPECT_GT(Likeness(Record(0.5f), "Engine"), 0.9);
     Controls().ChangeCurrentControl(CurrentControl::Running_Player);
     RunSeconds(1);
     EXPECT_EQ(PeakOf(Record(0.5f)), 0);

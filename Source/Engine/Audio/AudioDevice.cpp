@@ -6,6 +6,7 @@
 #include "Engine/Audio/Mixer.h"
 #include "Engine/Audio/SoundRecipe.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/QuietProbe.h"
 
 namespace Cinder {
 namespace {
@@ -16,16 +17,21 @@ void Pull(void* mixer, Uint8* stream, int bytes) {
     static_cast<Mixer*>(mixer)->Render({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
 }
 
-}  // namespace
-
-AudioDevice::AudioDevice(Mixer& source) : mixer(source) {
-    const bool systemIsOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+bool Open() {
+    const QuietProbe quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
 
     // No change of format is allowed, so SDL converts the stream to whatever the device wants.
-    isOpen = systemIsOpen && Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, 1, blockSamples, nullptr, 0) == 0;
+    if (Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, 1, blockSamples, nullptr, 0) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+}  // namespace
+
+AudioDevice::AudioDevice(Mixer& source) : mixer(source), isOpen(Open()) {
     if (!isOpen) {
         Log::Warning("There is no sound device, so the game is silent ({})", SDL_GetError());
-        if (systemIsOpen) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     mixer.SetPulled(true);

@@ -15,7 +15,7 @@ public:
 
 private:
     Mixer& mixer;
-    bool isOpen = false;
+    bool isOpen;
 };
 
 }  // namespace Cinder
