@@ -35,14 +35,16 @@ void Declare(CLI::App& command, Options& options) {
     };
 
     command.set_version_flag("--version", fmt::format("cindertown {}", Version()));
-    command.add_option("--data-dir", options.DataFolder, "Where the game is saved (default: $XDG_DATA_HOME/cindertown)")
+    command
+        .add_option("--data-dir", options.DataFolder, "Where the game is saved (default: $XDG_DATA_HOME/cindertown)")
         ->option_text("DIR");
     command.add_option("--size", options.Size, "The window's size (default: 540x960, smaller if the display is)")
         ->check(checkSize)
         ->option_text("WxH");
     command.add_option("--language", options.Language, "en, ru, pt, tr, fil, id, vi or th (default: the system's)")
         ->option_text("CODE");
-    command.add_option("--network", options.Network, "auto asks the machine; online and offline pretend (default: auto)")
+    command
+        .add_option("--network", options.Network, "auto asks the machine; online and offline pretend (default: auto)")
         ->check(CLI::IsMember(networkModes))
         ->option_text("MODE");
     command.add_option("--seed", options.Seed, "Makes chance repeat itself")->check(checkSeed)->option_text("N");
@@ -51,7 +53,8 @@ void Declare(CLI::App& command, Options& options) {
 void Play(const Options& options) {
     std::signal(SIGXFSZ, SIG_IGN);  // A file that may not grow is then a failed write, like any on a full disk.
     Application application({
-        .DataFolder = options.DataFolder.empty() ? DataFolder::DefaultPath() : std::filesystem::path(options.DataFolder),
+        .DataFolder =
+            options.DataFolder.empty() ? DataFolder::DefaultPath() : std::filesystem::path(options.DataFolder),
         .Display = DisplayMode::Window,
         .Size = ParseWindowSize(options.Size).value(),
         .Language = options.Language,

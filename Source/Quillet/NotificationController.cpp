@@ -39,7 +39,8 @@ void NotificationController::SetNotificationTime(std::string_view notificationTi
     if (notificationTime.find_first_not_of(" \t\r\n") == std::string_view::npos) {
         throw std::invalid_argument("Notification time is empty");
     }
-    if (std::ranges::count(notificationTime, ':') != 1) throw std::invalid_argument("Notification time format is not valid");
+    if (std::ranges::count(notificationTime, ':') != 1)
+        throw std::invalid_argument("Notification time format is not valid");
 
     const size_t colon = notificationTime.find(':');
     const std::chrono::hours hour(ReadNumberBelow(hoursInDay, notificationTime.substr(0, colon)));

@@ -95,7 +95,10 @@ TEST_F(FeedbackTest, EachEventIsHeardAsItsOwnSoundAndThenAllIsQuiet) {
         std::function<void()> End = [] {};
     };
     const Case cases[] = {
-        {"Coins", [] { Bootstrap::GetSystem<CoinsAnimationSystem>().ProduceCoinsAnimation({500, 500}); }},
+        {"Coins",
+         [] {
+             Bootstrap::GetSystem<CoinsAnimationSystem>().ProduceCoinsAnimation({500, 500});
+         }},
         {"Coins", [] { Bootstrap::GetSystem<UnlockZoneSystem>().OnUnlockingBegin.Raise(); }},
         {"Upgrade", Upgrade},
         {"Upgrade", [] { Saved().HelpersData.BuyHelper(); }},

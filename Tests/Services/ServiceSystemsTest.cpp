@@ -92,7 +92,9 @@ TEST_F(ServiceSystemsTest, TheCoinButtonPaysOnlyForItsOwnRewardedAd) {
 }
 
 struct ScriptedReview final : ReviewClient {
-    void RequestReviewFlow(std::function<void(const RequestResult&)> onAnswer) override { Answer = std::move(onAnswer); }
+    void RequestReviewFlow(std::function<void(const RequestResult&)> onAnswer) override {
+        Answer = std::move(onAnswer);
+    }
     void LaunchReviewFlow(const ReviewInfo& info, Completion onComplete) override {
         Launched = info.Token;
         onComplete(LaunchError);

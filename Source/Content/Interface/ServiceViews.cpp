@@ -17,7 +17,9 @@ constexpr Color adBlue = Rgb(0x2f7fe0);
 /// Says that this is an ad.
 void AddAdMark(Parent parent, const Layout& place) {
     Image& pill = AddIcon(parent, "Pill", place, Colors::Gold);
-    AddLabel(pill, {.Text = "AD", .Place = FillParent(place.Size.y * 0.1f), .Size = place.Size.y * 0.6f, .Font = Fonts::Dark()});
+    AddLabel(
+        pill,
+        {.Text = "AD", .Place = FillParent(place.Size.y * 0.1f), .Size = place.Size.y * 0.6f, .Font = Fonts::Dark()});
 }
 
 Image& AddPlain(Parent parent, std::string name, const Layout& place, Color color) {
@@ -75,7 +77,8 @@ void ServiceViews::BuildRectangle() {
     BannerOf(BannerSize::MediumRectangle) = {
         .Root = panel.Object(),
         .Icon = AddIcon(panel, tips.front().Icon.Name(), At({0, 130}, Vec2(320))),
-        .Text = AddLabel(panel, {.Place = At({0, -180}, {780, 260}), .Size = 60, .Font = Fonts::Dark(), .Wraps = true})};
+        .Text =
+            AddLabel(panel, {.Place = At({0, -180}, {780, 260}), .Size = 60, .Font = Fonts::Dark(), .Wraps = true})};
 }
 
 void ServiceViews::BuildAd() {
@@ -91,9 +94,10 @@ void ServiceViews::BuildAd() {
     Image& ribbon = AddIcon(card, "Ribbon", At(Anchors::Top, {0, -6}, {720, 150}));
     AddLabel(ribbon, {.Text = "FIRE SAFETY TIP", .Place = At({0, 8}, {620, 110}), .Size = 64, .Wraps = true});
     AddIcon(card, "Disc", At({0, 140}, Vec2(540)), Rgb(0xbfe9ff));
-    ad = {.Root = page.Object(),
-          .Icon = AddIcon(card, tips.front().Icon.Name(), At({0, 140}, Vec2(390))),
-          .Text = AddLabel(card, {.Place = At({0, -310}, {780, 310}), .Size = 68, .Font = Fonts::Dark(), .Wraps = true})};
+    ad = {
+        .Root = page.Object(),
+        .Icon = AddIcon(card, tips.front().Icon.Name(), At({0, 140}, Vec2(390))),
+        .Text = AddLabel(card, {.Place = At({0, -310}, {780, 310}), .Size = 68, .Font = Fonts::Dark(), .Wraps = true})};
 
     constexpr Vec2 footer{0, -570};
     countdownBar = AddBar(page, {.Place = At(footer, {700, 92}), .Color = Colors::Gold});
@@ -107,14 +111,18 @@ void ServiceViews::BuildAd() {
 
 void ServiceViews::BuildForm() {
     const Dialog dialog = AddDialog(
-        *this, {.Name = "ConsentForm", .Title = "YOUR PRIVACY", .Size = {900, 1160}, .Closable = false, .PopsIn = false});
+        *this,
+        {.Name = "ConsentForm", .Title = "YOUR PRIVACY", .Size = {900, 1160}, .Closable = false, .PopsIn = false});
     const auto addText = [&dialog](std::string_view text, float height, float size) {
-        AddLabel(dialog.Panel,
-                 {.Text = text, .Place = At({0, height}, {760, 170}), .Size = size, .Font = Fonts::Dark(), .Wraps = true});
+        AddLabel(
+            dialog.Panel,
+            {.Text = text, .Place = At({0, height}, {760, 170}), .Size = size, .Font = Fonts::Dark(), .Wraps = true});
     };
-    const auto addAnswer = [&](std::string_view name, std::string_view text, ButtonColor color, float height, bool consents) {
+    const auto addAnswer = [&](std::string_view name, std::string_view text, ButtonColor color, float height,
+                               bool consents) {
         Button& button =
-            AddButton(dialog.Panel, {.Name = name, .Text = text, .Color = color, .Place = At({0, height}, {640, 150})}).Button;
+            AddButton(dialog.Panel, {.Name = name, .Text = text, .Color = color, .Place = At({0, height}, {640, 150})})
+                .Button;
         button.OnClick.Add(this, [this, consents] { answer(consents); });
         return &button;
     };

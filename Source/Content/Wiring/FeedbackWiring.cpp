@@ -27,9 +27,9 @@ void WireSounds(AudioProduceSystem& audio) {
 void WireEffects(ParticleEffectsProduceSystem& particles, const City& city) {
     using enum EffectType;
     constexpr std::pair<EffectType, std::string_view> names[] = {
-        {Car_Improve, "CarImprove"},           {Player_Improve, "PlayerImprove"},
-        {Helper_Improve, "HelperImprove"},     {Fire_Base_Improve, "FireBaseImprove"},
-        {Unlock_Zone, "UnlockZone"},           {Helicopter_Improve, "HelicopterImprove"},
+        {Car_Improve, "CarImprove"},       {Player_Improve, "PlayerImprove"},
+        {Helper_Improve, "HelperImprove"}, {Fire_Base_Improve, "FireBaseImprove"},
+        {Unlock_Zone, "UnlockZone"},       {Helicopter_Improve, "HelicopterImprove"},
         {Zone_Liquidate, "ZoneLiquidate"}};
     for (const auto& [type, name] : names) particles.effects.push_back({type, {ParticleEffect::TemplateOf(name)}});
     particles.fireBasePosition = city.FireBasePose.Position;

@@ -75,9 +75,11 @@ void ParticleEffectsProduceSystem::ListenToUpgrades() {
 }
 
 void ParticleEffectsProduceSystem::ListenToZones() {
-    PlayerData->UnlockedZonesData.OnZoneAdd.Add(this, [this](UnlockableZoneComponent& zone, const UnlockZoneArgs& args) {
-        if (args.WithParticleEffect) Produce(EffectType::Unlock_Zone, zone.Position());
-    });
+    PlayerData->UnlockedZonesData.OnZoneAdd.Add(this,
+                                                [this](UnlockableZoneComponent& zone, const UnlockZoneArgs& args) {
+                                                    if (args.WithParticleEffect)
+                                                        Produce(EffectType::Unlock_Zone, zone.Position());
+                                                });
     for (const auto& fireZone : GameData->ExtinguishingProgress.FireZones()) {
         fireZone->OnZoneLuquidate.Add(this, [this](FireZone& zone) {
             if (zone.GroupIsOut()) Produce(EffectType::Zone_Liquidate, Above(*PlayerControlsData->CurrentPlayer()));
