@@ -1,9 +1,9 @@
 #include "TestPlayer/Dialogs.h"
 
-#include "Engine/Scene/SceneObject.h"
+#include "Content/Interface/ServiceViews.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/UI/Button.h"
 #include "Platform/Application.h"
-#include "Platform/Local/HouseAds.h"
 #include "Scripts/Screens/CompleteZoneUIScreen.h"
 #include "Scripts/Screens/GameBoostersReceiveWindow.h"
 #include "Scripts/Screens/GameUIScreen.h"
@@ -16,7 +16,6 @@ namespace {
 
 /// A person looks at a window before pressing anything.
 constexpr int readingFrames = 70;
-constexpr int watchingFrames = static_cast<int>(HouseAds::CountdownSeconds / Time::Step) + 10;
 
 CompleteZoneUIScreen& ZonePanel() {
     return *Tornel::UIManager::GetUIScreen<GameUIScreen>().CompleteZoneUIScreen;
@@ -30,12 +29,12 @@ std::string_view Dialogs::AnswerServices() {
         return {};
     }
     finger.Lift();
-    const Button* accept = Finger::FindPressable("Accept");
-    const int wait = accept == nullptr && ads == AdPolicy::Watch ? watchingFrames : readingFrames;
-    if (++framesBehindService > wait) {
-        if (const Button* answer = accept != nullptr ? accept : Finger::FindPressable("Close")) finger.Tap(*answer);
+    if (!views) views = Scene::Current().Find<ServiceViews>();
+    if (++framesBehindService > readingFrames) {
+        for (const Ref<Button>& answer : {views->AllowButton, views->ContinueButton}) finger.Tap(*answer);
+        if (ads == AdPolicy::Close) finger.Tap(*views->SkipButton);
     }
-    return accept != nullptr ? "consent" : "ad";
+    return views->ShowsConsentForm() ? "consent" : "ad";
 }
 
 std::string_view Dialogs::AnswerGame() {

@@ -2,10 +2,13 @@
 
 #include <string_view>
 
+#include "Engine/Core/Ref.h"
+
 namespace Cinder {
 
 class Application;
 class Finger;
+class ServiceViews;
 
 /// What the test player does about rewarded ads.
 enum class AdPolicy { Watch, Close, None };
@@ -31,6 +34,7 @@ private:
     Application& application;
     Finger& finger;
     AdPolicy ads;
+    Ref<ServiceViews> views;
     int framesBehindService = 0;
     int framesBehindWindow = 0;
     bool askedForAd = false;  // on the zone panel that is showing
