@@ -1,5 +1,7 @@
 #include "Localization/UnicodeText.h"
 
+#include <algorithm>
+
 #include <unicode/bytestream.h>
 #include <unicode/casemap.h>
 #include <unicode/uchar.h>

@@ -8,7 +8,11 @@ namespace Cinder::Actors {
 namespace {
 
 constexpr float triggerRadius = 0.9f;
-constexpr float secondsPerTurn = 3.5f;
+
+// It swings rather than turns, so that a flat one is never seen edge on.
+constexpr float swingAngle = 35;
+constexpr float swingSeconds = 1.1f;
+
 constexpr Vec3 helicopterOverPickup{0, 5, 0};
 
 Template<Tornel::CollisionListener> Pickup(GameBoosterID id) {
@@ -17,7 +21,7 @@ Template<Tornel::CollisionListener> Pickup(GameBoosterID id) {
                 SceneObject& figure = root.AddChild("Figure");
                 Models::Build(model, figure);
                 const auto turn = [&figure](float yaw) { figure.SetLocalRotation(AngleAxis(yaw, Axis::Up)); };
-                Tweens::Value(figure, 0.0f, 360.0f, secondsPerTurn, turn).With(Ease::Linear).Looped();
+                Tweens::Value(figure, -swingAngle, swingAngle, swingSeconds, turn).With(Ease::InOutSine).Yoyo();
 
                 auto& trigger = root.Add<SphereCollider>();
                 trigger.IsTrigger = true;

@@ -17,30 +17,36 @@ void AddHeadline(Parent parent) {
     Pulse(AddIcon(parent, "Star", At({0, 620}, Vec2(300))), 0.03f);
 }
 
-/// The bands are as wide as the panel's rule makes them: the middle one takes two shares, and each further one a share
-/// on either side, as far as the track reaches.
+/// Lays each band over the wider ones. They are as wide as the panel's rule makes them: the middle one takes two shares
+/// of the track, and each further one a share on either side, as far as the track reaches.
 void AddBands(Parent track, const std::vector<int>& multipliers) {
     constexpr std::array colors{Colors::Green, Colors::Gold, Colors::Orange, Colors::Red};
+    constexpr float dividerWidth = 6;
     const float share = trackSize.x / static_cast<float>(2 * multipliers.size() - 1);
+    const auto addStrip = [&track](float width, Color color) {
+        AddGroup(track, "Strip", {.Size = {width, trackSize.y}}).Add<Image>().Tint = color;
+    };
 
     for (size_t band = multipliers.size(); band-- > 0;) {
         const float inner = share * static_cast<float>(band);
         const float outer = std::min(inner + share, trackSize.x / 2);
-        const bool isOutermost = band + 1 == multipliers.size();
-        if (!isOutermost)
-            AddGroup(track, "Divider", {.Size = {2 * outer + 6, trackSize.y}}).Add<Image>().Tint = Colors::Ink;
-        AddGroup(track, "Band", {.Size = {2 * outer - (isOutermost ? 0 : 6), trackSize.y}})
-            .Add<Image>(isOutermost ? Sprite("Rounded") : Sprite())
-            .Tint = colors.at(band);
+        if (band + 1 == multipliers.size()) {
+            AddIcon(track, "Rounded", FillParent(), colors.at(band));
+        } else {
+            addStrip(2 * outer + dividerWidth, Colors::Ink);
+            addStrip(2 * outer - dividerWidth, colors.at(band));
+        }
 
-        const std::string text = fmt::format("×{}", multipliers[band]);
-        const auto addNumber = [&](float x, float size) {
-            AddLabel(track, {.Text = text, .Place = At({x, 2}, {2 * (outer - inner), trackSize.y}), .Size = size});
+        const auto addNumber = [&](float from, float to) {
+            AddLabel(track, {.Text = fmt::format("×{}", multipliers[band]),
+                             .Place = At({(from + to) / 2, 2}, {to - from, trackSize.y}),
+                             .Size = 80 - 17 * static_cast<float>(band)});
         };
         if (band == 0) {
-            addNumber(0, 80);
+            addNumber(-outer, outer);
         } else {
-            for (const float side : {-1.0f, 1.0f}) addNumber(side * (inner + outer) / 2, isOutermost ? 46 : 62);
+            addNumber(-outer, -inner);
+            addNumber(inner, outer);
         }
     }
 }
@@ -51,7 +57,7 @@ Slider& AddMultiplierTrack(Parent panel, const std::vector<int>& multipliers) {
     AddBands(track, multipliers);
 
     auto& slider = track.Add<Slider>();
-    slider.Handle = AddIcon(track, "Marker", At({0, 84}, Vec2(96))).Rect();
+    slider.Handle = AddIcon(track, "Marker", At({0, 88}, Vec2(116))).Rect();
     return slider;
 }
 

@@ -1,5 +1,7 @@
 #include "Scripts/Extensions/MathExtensions.h"
 
+#include <algorithm>
+
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/SceneObject.h"
 

@@ -1,5 +1,7 @@
 #include "Scripts/Extensions/TransformExtensions.h"
 
+#include <algorithm>
+
 #include "Engine/Rendering/Camera.h"
 #include "Scripts/Extensions/InterpolationExtensions.h"
 

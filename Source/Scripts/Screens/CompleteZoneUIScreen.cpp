@@ -1,5 +1,7 @@
 #include "Scripts/Screens/CompleteZoneUIScreen.h"
 
+#include <algorithm>
+
 #include "Engine/Core/Log.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/FadeGroup.h"

@@ -1,5 +1,7 @@
 #include "Scripts/Screens/GameBoostersTimersWindow.h"
 
+#include <algorithm>
+
 #include "Engine/UI/Label.h"
 #include "Scripts/Extensions/TimingExtensions.h"
 

@@ -1,5 +1,7 @@
 #include "Tornel/Installers/CameraInstaller.h"
 
+#include <algorithm>
+
 #include "Engine/Core/Log.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/Scene.h"

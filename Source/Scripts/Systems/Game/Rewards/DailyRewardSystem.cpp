@@ -1,5 +1,7 @@
 #include "Scripts/Systems/Game/Rewards/DailyRewardSystem.h"
 
+#include <algorithm>
+
 #include "Platform/Platform.h"
 #include "Scripts/Extensions/ButtonExtensions.h"
 #include "Scripts/Extensions/TimingExtensions.h"

@@ -1,5 +1,7 @@
 #include "Scripts/Systems/Game/Rewards/FortuneWheelSystem.h"
 
+#include <algorithm>
+
 #include "Engine/Core/BuildKind.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"

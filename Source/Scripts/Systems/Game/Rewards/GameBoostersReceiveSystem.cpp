@@ -1,5 +1,7 @@
 #include "Scripts/Systems/Game/Rewards/GameBoostersReceiveSystem.h"
 
+#include <algorithm>
+
 #include "AdsManager.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Physics/Physics.h"

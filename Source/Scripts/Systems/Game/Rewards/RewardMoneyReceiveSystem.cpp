@@ -1,5 +1,7 @@
 #include "Scripts/Systems/Game/Rewards/RewardMoneyReceiveSystem.h"
 
+#include <algorithm>
+
 #include "AdsManager.h"
 #include "Engine/Core/Random.h"
 #include "Engine/UI/Button.h"
