@@ -6,6 +6,7 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/Scene.h"
+#include "Platform/ScreenLayout.h"
 #include "TestPlayer/GameView.h"
 #include "TestPlayer/Playthrough.h"
 
@@ -28,14 +29,12 @@ void Describe(CLI::App& app, Options& options) {
         {"watch", AdPolicy::Watch}, {"close", AdPolicy::Close}, {"none", AdPolicy::None}};
     app.add_option("--data-dir", settings.DataFolder, "The save's folder; play goes on from what it holds")->required();
     app.add_option("--seed", settings.Seed, "Of the random source");
-    app.add_option_function<std::array<int, 2>>(
-           "--size",
-           [&settings](const std::array<int, 2>& size) {
-               settings.Size = {size[0], size[1]};
-           },
-           "WxH in pixels")
-        ->delimiter('x')
-        ->check(CLI::Range(64, 8192));
+    const auto setSize = [&settings](const std::string& text) {
+        const auto size = ParseWindowSize(text);
+        if (!size) throw CLI::ValidationError("--size", "expected WxH in pixels, such as 540x960");
+        settings.Size = *size;
+    };
+    app.add_option_function<std::string>("--size", setSize, "WxH in pixels");
     app.add_option("--language", settings.Language, "Such as en, ru or th");
     app.add_option("--until", options.Until, "The goal")->check(CLI::IsMember({"first-zone", "tutorial", "city"}));
     app.add_option("--minutes", options.Minutes, "How long to play in game time; with a goal, at most")

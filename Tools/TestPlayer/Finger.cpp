@@ -13,8 +13,14 @@ namespace {
 
 constexpr float fullPush = 140;
 
-Vec2 StickPivot() {
-    return Scene::Current().CanvasSize * Finger::StickPlace;
+/// Where a thumb would rest, or higher up when a sheet or an icon is in the way.
+std::optional<Vec2> FindRoomForStick() {
+    for (const Vec2& share : {Vec2(0.3f, 0.22f), Vec2(0.25f, 0.5f), Vec2(0.5f, 0.75f)}) {
+        const Vec2 point = Scene::Current().CanvasSize * share;
+        const SceneObject* element = PointerRouter::ElementAt(point);
+        if (element != nullptr && element->Find<EventTriggerActionsHub>() != nullptr) return point;
+    }
+    return std::nullopt;
 }
 
 Vec2 MiddleOf(const Button& button) {
@@ -24,12 +30,16 @@ Vec2 MiddleOf(const Button& button) {
 }  // namespace
 
 void Finger::Steer(Vec3 direction, float push) {
-    if (!std::exchange(holding, true)) application.PressPointer(StickPivot());
-    application.MovePointer(StickPivot() + Normalized(Vec2(direction.x, direction.z)) * fullPush * push);
+    if (!stickPivot) {
+        stickPivot = FindRoomForStick();
+        if (!stickPivot) return;
+        application.PressPointer(*stickPivot);
+    }
+    application.MovePointer(*stickPivot + Normalized(Vec2(direction.x, direction.z)) * fullPush * push);
 }
 
 void Finger::Lift() {
-    if (std::exchange(holding, false)) application.ReleasePointer(StickPivot());
+    if (const auto pivot = std::exchange(stickPivot, std::nullopt)) application.ReleasePointer(*pivot);
 }
 
 bool Finger::Tap(const Button& button) {
@@ -43,8 +53,7 @@ bool Finger::Tap(const Button& button) {
 }
 
 bool Finger::CanSteer() {
-    const SceneObject* element = PointerRouter::ElementAt(StickPivot());
-    return element != nullptr && element->Find<EventTriggerActionsHub>() != nullptr;
+    return FindRoomForStick().has_value();
 }
 
 bool Finger::CanPress(const Button& button) {

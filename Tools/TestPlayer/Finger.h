@@ -15,9 +15,6 @@ class SceneObject;
 /// The only way in which the test player acts: one finger on the screen.
 class Finger {
 public:
-    /// Free of buttons and sheets in ordinary play, as a share of the canvas.
-    static constexpr Vec2 StickPlace{0.5f, 0.6f};
-
     explicit Finger(Application& touched) : application(touched) {}
 
     /// Holds the joystick toward a direction on the ground; a push of 1 is all the way.
@@ -30,7 +27,7 @@ public:
     /// Counts that moment.
     void OnFrame() { ++framesSinceTap; }
 
-    /// Whether a press in the middle of the screen would reach the joystick.
+    /// Whether the joystick can be reached, which a window in front prevents.
     static bool CanSteer();
     static bool CanPress(const Button& button);
     static std::vector<Button*> PressableButtons();
@@ -40,7 +37,7 @@ private:
     static constexpr int framesBetweenTaps = 24;
 
     Application& application;
-    bool holding = false;
+    std::optional<Vec2> stickPivot;  // while the joystick is held
     int framesSinceTap = 0;
 };
 

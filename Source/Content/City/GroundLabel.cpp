@@ -18,6 +18,10 @@ constexpr float padRounding = 0.3f;
 constexpr float padRim = 0.09f;
 constexpr float textInset = 0.1f;
 constexpr int pictureHeight = 64;
+constexpr Color stripeColor{0, 0, 0, 0.12f};
+
+/// A band at least this many times longer than deep has room for its text to run along it and still be read.
+constexpr float runningTextAspect = 8;
 
 /// How many times wider than high a picture must be to hold the text on one line, with a gap before its repeat.
 float AspectOf(std::string_view text) {
@@ -27,7 +31,7 @@ float AspectOf(std::string_view text) {
     return static_cast<float>(letters) * perLetter + gap;
 }
 
-/// Letters the band on its object, once the phrase table is there.
+/// Letters the sheet on its object, once the phrase table is there.
 class Lettering final : public Component {
 public:
     std::string Phrase;
@@ -35,7 +39,7 @@ public:
 
     void OnStart() override {
         const std::string text = LocalizationHandler::GetLocalStringFromENString(Phrase);
-        const float aspect = AspectOf(text);
+        const float aspect = BandAspect >= runningTextAspect ? AspectOf(text) : BandAspect;
         Material& material = *Object().Get<ModelPart>().Material();
         material.Color = Color(1);
         material.TextureScale.x = BandAspect / aspect;
@@ -44,21 +48,46 @@ public:
     }
 };
 
-void AddLabel(SceneObject& parent, const std::string& phrase, const Rect& band) {
-    SceneObject& label = parent.AddChild("Label", OnGround(band.Center(), GroundLevel::Label));
+/// Two slanting stripes that repeat without a seam.
+Bitmap PaintStripes() {
+    Bitmap picture(2 * pictureHeight, pictureHeight);
+    for (int y = 0; y < picture.Height; ++y) {
+        for (int x = 0; x < picture.Width; ++x) {
+            const float wave = std::sin(2 * Pi * static_cast<float>(x + y / 2) / pictureHeight);
+            picture.At(x, y) = ToRgba(Color(1, 1, 1, Clamp01(0.5f + 5 * wave)));
+        }
+    }
+    return picture;
+}
+
+/// A see-through sheet over the band, which shows nothing until its material is given a colour.
+ModelPart& AddSheet(SceneObject& parent, const Rect& band, float height) {
     MeshRecipe sheet;
     sheet.Add({.Form = Shape::Kind::Quad, .Size = OnGround(band.Size(), 1), .CastsShadow = false});
-
     const auto material = std::make_shared<Material>();
-    material->Color = Color(0);  // until it is lettered
+    material->Color = Color(0);
     material->Unlit = true;
     material->Blending = Blending::Transparent;
-    label.Add<ModelPart>(std::move(sheet).ToMesh(), material);
-    label.Add<GameZoneTextComponent>().TargetMaterial = material.get();
+    return parent.AddChild("Label", OnGround(band.Center(), height))
+        .Add<ModelPart>(std::move(sheet).ToMesh(), material);
+}
 
-    auto& lettering = label.Add<Lettering>();
+/// On a short band the word stands still and stripes run behind it, as a running word would mostly be cut in two.
+void AddLabel(SceneObject& parent, const std::string& phrase, const Rect& band) {
+    ModelPart* running = &AddSheet(parent, band, GroundLevel::Label);
+    auto& lettering = running->Object().Add<Lettering>();
     lettering.Phrase = phrase;
     lettering.BandAspect = band.Size().x / band.Size().y;
+
+    if (lettering.BandAspect < runningTextAspect) {
+        running = &AddSheet(parent, {band.Min + Vec2(0, textInset / 2), band.Max},
+                            (GroundLevel::Pad + GroundLevel::Label) / 2);
+        Material& stripes = *running->Material();
+        stripes.Color = stripeColor;
+        stripes.TextureScale.x = lettering.BandAspect / 2;
+        stripes.Texture = std::make_shared<Texture>(Texture{PaintStripes});
+    }
+    running->Object().Add<GameZoneTextComponent>().TargetMaterial = running->Material().get();
 }
 
 }  // namespace

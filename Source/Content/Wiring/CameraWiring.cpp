@@ -14,8 +14,7 @@ void WireCamera(const GameParts& parts) {
     design.ReadCameraPreset("FirefighterShop", presets.shopPropertiesPlayer);
     design.ReadCameraPreset("Garage", presets.shopPropertiesCar);
     presets.garageBound = parts.City.Volumes.Garage;
-    presets.deactivatedPanels = {parts.Hud.Pointers->ZonePointersParent, parts.Hud.Pointers->UpPointersParent,
-                                 parts.Shops.Shortcuts._buttonsPanel->Parent()};
+    presets.deactivatedPanels = {parts.Shops.Shortcuts._buttonsPanel->Parent()};
 
     design.ReadCameraPreset("House", parts.System<HouseCameraTargetChangeSystem>().houseFollowProperties);
     design.ReadCameraPreset("NewZone", parts.System<UnlockZoneCameraTargetChangeSystem>().followProperties);

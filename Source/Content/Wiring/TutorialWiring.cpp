@@ -3,11 +3,14 @@
 #include "Content/Interface/Kit.h"
 #include "Engine/Particles/ParticleEffect.h"
 #include "Engine/Rendering/Models.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/FadeGroup.h"
 #include "Scripts/Components/FireSourceComponent.h"
 #include "Scripts/Components/FireZone.h"
 #include "Scripts/Components/GameZoneBoundsComponent.h"
 #include "Scripts/Components/PointerMotionComponent.h"
 #include "Scripts/Components/UnlockableZoneComponent.h"
+#include "Scripts/Screens/AdRewardsUIScreen.h"
 #include "Scripts/Screens/GameUIScreen.h"
 #include "Scripts/Screens/GarageImprovementsUIScreen.h"
 #include "Scripts/Screens/HelpersImprovementsUIScreen.h"
@@ -28,7 +31,7 @@ namespace Cinder {
 namespace {
 
 /// The very first fires are this much of their size, so that they go out quickly.
-constexpr float firstFiresIntensity = 0.7f;
+constexpr float firstFiresIntensity = 0.5f;
 
 template <class Step>
 Step& NamedStep(const GameParts& parts, std::string name) {
@@ -47,6 +50,13 @@ SceneObject& AddHiddenHand(const Component& button) {
 /// Holds the button that gets into and out of the engine.
 SceneObject& TransportButtonParent(const GameParts& parts) {
     return *parts.Hud.Main->TransportChangeButton->Object().Parent();
+}
+
+/// What would only distract a beginner, or tell him nothing: the bar stands still during the tutorial.
+std::vector<Ref<SceneObject>> LaterInterface(const GameParts& parts) {
+    return {parts.Shops.Shortcuts.Object(), parts.Hud.Pointers->UpPointersParent,
+            parts.Hud.Main->ZoneExtinguishingProgressCanvasGroup->Object(),
+            Scene::Current().Find<AdRewardsUIScreen>()->CoinsButton->Object()};
 }
 
 /// A hint in the world: a model some way above the object that the sequencer places.
@@ -76,14 +86,16 @@ TutorialStateSystemBase& GetGear(const GameParts& parts) {
 
     // With the other shops shut, the money that the fires pay is always there for what the steps ask to buy.
     step.gameZonesToDeactivate = {volumes.Garage, volumes.Helpers};
-    step.deactivatedObjects = {parts.Shops.Shortcuts.Object(), parts.City.FireZones["Yard"]->Object()};
+    step.deactivatedObjects = LaterInterface(parts);
+    step.deactivatedObjects.insert(step.deactivatedObjects.end(),
+                                   {parts.City.FireZones["Yard"]->Object(), parts.Hud.Pointers->ZonePointersParent});
     return step;
 }
 
 TutorialStateSystemBase& PutOutTheYard(const GameParts& parts) {
     SceneObject& yard = parts.City.FireZones["Yard"]->Object();
     auto& step = NamedStep<ExtinguishFireSourcesTutorialState>(parts, "FirstFires");
-    step.activatedObjects = {yard};
+    step.activatedObjects = {yard, parts.Hud.Pointers->ZonePointersParent};
     for (auto* source : yard.FindAllBelow<FireSourceComponent>()) step.fireSources.emplace_back(source);
     return step;
 }
@@ -200,7 +212,7 @@ void WireTutorial(const GameParts& parts) {
     tutorial.startChangeIntensity = {{parts.City.FireZones["Yard"], firstFiresIntensity}};
 
     const BaseVolumes& volumes = parts.City.Volumes;
-    tutorial.objectsToActivateFinally = {parts.Shops.Shortcuts.Object()};
+    tutorial.objectsToActivateFinally = LaterInterface(parts);
     tutorial.zonesToActivateFinally = {volumes.PlayerShop, volumes.Garage, volumes.Helpers};
 }
 
