@@ -17,7 +17,19 @@ struct Options {
     std::vector<int> Size{1280, 900};
     float Seconds = 0.5f;
     ShowroomSettings Showroom;
+    std::vector<std::string> Parameters;  // NAME,VALUE each
 };
+
+/// Reads the NAME,VALUE pairs of the animation parameters to set.
+std::vector<std::pair<std::string, float>> ParametersOf(const std::vector<std::string>& settings) {
+    std::vector<std::pair<std::string, float>> parameters;
+    for (const std::string& setting : settings) {
+        const size_t comma = setting.find(',');
+        if (comma == std::string::npos) throw std::runtime_error(fmt::format("--set {}: expected NAME,VALUE", setting));
+        parameters.emplace_back(setting.substr(0, comma), std::stof(setting.substr(comma + 1)));
+    }
+    return parameters;
+}
 
 /// A subject is a model's name, or any path of a file below the model folder.
 std::vector<std::string> ModelsOf(const std::vector<std::string>& subjects) {
@@ -64,10 +76,11 @@ int main(int argc, char** argv) try {
     app.add_option("--seconds", options.Seconds, "How long effects and animations have run")->check(CLI::Range(0, 60));
     app.add_option("--animations", options.Showroom.Animations, "The animation set that moves the models");
     app.add_option("--trigger", options.Showroom.Trigger, "A trigger of that set");
-    app.add_option("--set", options.Showroom.Parameters, "NAME,VALUE of a parameter")->delimiter(',');
+    app.add_option("--set", options.Parameters, "NAME,VALUE of a parameter");
     app.add_option("--weights", options.Showroom.LayerWeights, "The weights of its layers")->delimiter(',');
     CLI11_PARSE(app, argc, argv);
 
+    options.Showroom.Parameters = Cinder::ParametersOf(options.Parameters);
     Cinder::Preview(options);
     return 0;
 } catch (const std::exception& error) {
