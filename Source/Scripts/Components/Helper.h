@@ -38,6 +38,10 @@ public:
     Ref<FireSourceComponent> TargetFireSource;
     Tween moveTweener;
 
+    /// How long it has come no nearer to the fire that it goes to, without spraying, and how near it has come.
+    float SecondsHeldUp = 0;
+    float ClosestToTarget = 0;
+
     void SetFireZones(std::vector<Ref<FireZone>> fireZones) { AttachementFireZones = std::move(fireZones); }
 
     /// Forgets its work and stops walking.

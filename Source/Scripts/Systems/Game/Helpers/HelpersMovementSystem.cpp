@@ -33,6 +33,11 @@ constexpr float floorProbeDepth = 0.5f;
 constexpr float surfaceSearchDistance = 1;
 constexpr float destinationTolerance = 0.1f;
 
+// A fire that a helper has stood this long without reaching, say on top of a prop or behind a fence, is given up
+// for another one.
+constexpr float longestHold = 3;
+constexpr float progressStep = 0.1f;
+
 constexpr float sameFloorHeight = 0.8f;
 constexpr float standingSpeed = 0.4f;
 constexpr float turnRate = 4;
@@ -153,11 +158,27 @@ void HelpersMovementSystem::KeepOnRunnersFloor(Helper& helper) {
 
 void HelpersMovementSystem::GoToFire(Helper& helper) {
     const Ref<FireSourceComponent>& target = helper.TargetFireSource;
-    if (target && !target->FireLuquidated() && CheckTargetFireSourceDestination(helper)) return;
+    if (target && !target->FireLuquidated() && CheckTargetFireSourceDestination(helper) && !IsHeldUp(helper)) return;
     if (FireSourceComponent* source = FindRandomFireSource()) {
         helper.TargetFireSource = source;
-        helper.PathAgent->SetDestination(source->Position());
+        // On the helper's own floor: the nearest walkable point to a flame on a prop could be the prop's top.
+        const Vec3 fire = source->Position();
+        helper.PathAgent->SetDestination({fire.x, helper.Position().y, fire.z});
+        helper.SecondsHeldUp = 0;
+        helper.ClosestToTarget = glm::distance(helper.Position(), helper.PathAgent->Destination());
     }
+}
+
+bool HelpersMovementSystem::IsHeldUp(Helper& helper) {
+    const float distance = glm::distance(helper.Position(), helper.PathAgent->Destination());
+    const bool spraying = helper.AttachedHelperProperties && helper.AttachedHelperProperties->ExtinguishingInProgress();
+    if (spraying || distance < helper.ClosestToTarget - progressStep) {
+        helper.SecondsHeldUp = 0;
+        helper.ClosestToTarget = std::min(helper.ClosestToTarget, distance);
+        return false;
+    }
+    helper.SecondsHeldUp += Time::Delta();
+    return helper.SecondsHeldUp >= longestHold;
 }
 
 void HelpersMovementSystem::FollowPlayer(Helper& helper) {

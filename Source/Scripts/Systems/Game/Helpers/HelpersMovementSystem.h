@@ -36,6 +36,7 @@ private:
     void Walk(Helper& helper, bool hasWork);
     void KeepOnRunnersFloor(Helper& helper);
     void GoToFire(Helper& helper);
+    static bool IsHeldUp(Helper& helper);
     void FollowPlayer(Helper& helper);
     bool PlayerInForbiddenZone() const;
 
