@@ -38,9 +38,11 @@ public:
     Ref<FireSourceComponent> TargetFireSource;
     Tween moveTweener;
 
-    /// How long it has come no nearer to the fire that it goes to, without spraying, and how near it has come.
+    /// How long it has neither come nearer to the fire that it goes to nor made it smaller, and how near it has come
+    /// and how small the fire has been since.
     float SecondsHeldUp = 0;
     float ClosestToTarget = 0;
+    float SmallestTarget = 0;
 
     void SetFireZones(std::vector<Ref<FireZone>> fireZones) { AttachementFireZones = std::move(fireZones); }
 

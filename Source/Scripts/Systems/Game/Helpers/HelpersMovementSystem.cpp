@@ -33,13 +33,15 @@ constexpr float floorProbeDepth = 0.5f;
 constexpr float surfaceSearchDistance = 1;
 constexpr float destinationTolerance = 0.1f;
 
-// A fire that a helper has stood this long without reaching, say on top of a prop or behind a fence, is given up
-// for another one.
+// A fire that a helper has neither come nearer to nor made smaller for this long, say one on top of a prop or just out
+// of its jet's reach, is given up for another one.
 constexpr float longestHold = 3;
 constexpr float progressStep = 0.1f;
+constexpr float shrinkShare = 0.05f;  // of what is left of the fire
 
 constexpr float sameFloorHeight = 0.8f;
 constexpr float standingSpeed = 0.4f;
+constexpr float facingDistance = 1.6f;
 constexpr float turnRate = 4;
 
 bool IsShop(GameZoneID kind) {
@@ -51,10 +53,13 @@ bool IsOpen(const Ref<FireZone>& zone) {
     return zone->IsOpen();
 }
 
-// Upright: leaning toward a fire a little higher or lower would lift the narrow jet off it.
+// Upright: leaning toward a fire a little higher or lower would lift the narrow jet off it. Close to the fire it
+// faces it even while it still shuffles, pressed against whatever the fire burns on.
 void FaceTarget(Helper& helper) {
-    if (!helper.TargetFireSource || glm::length(helper.PathAgent->Velocity()) >= standingSpeed) return;
-    const Quat facing = LookRotation(TransformExtensions::XZ(helper.TargetFireSource->Position() - helper.Position()));
+    if (!helper.TargetFireSource) return;
+    const Vec3 way = TransformExtensions::XZ(helper.TargetFireSource->Position() - helper.Position());
+    if (glm::length(helper.PathAgent->Velocity()) >= standingSpeed && glm::length(way) > facingDistance) return;
+    const Quat facing = LookRotation(way);
     helper.Object().SetRotation(Lerp(helper.Object().Rotation(), facing, turnRate * Time::Delta()));
 }
 
@@ -166,15 +171,17 @@ void HelpersMovementSystem::GoToFire(Helper& helper) {
         helper.PathAgent->SetDestination({fire.x, helper.Position().y, fire.z});
         helper.SecondsHeldUp = 0;
         helper.ClosestToTarget = glm::distance(helper.Position(), helper.PathAgent->Destination());
+        helper.SmallestTarget = source->Intensity;
     }
 }
 
 bool HelpersMovementSystem::IsHeldUp(Helper& helper) {
     const float distance = glm::distance(helper.Position(), helper.PathAgent->Destination());
-    const bool spraying = helper.AttachedHelperProperties && helper.AttachedHelperProperties->ExtinguishingInProgress();
-    if (spraying || distance < helper.ClosestToTarget - progressStep) {
+    const float intensity = helper.TargetFireSource->Intensity;
+    if (distance < helper.ClosestToTarget - progressStep || intensity < helper.SmallestTarget * (1 - shrinkShare)) {
         helper.SecondsHeldUp = 0;
         helper.ClosestToTarget = std::min(helper.ClosestToTarget, distance);
+        helper.SmallestTarget = std::min(helper.SmallestTarget, intensity);
         return false;
     }
     helper.SecondsHeldUp += Time::Delta();
