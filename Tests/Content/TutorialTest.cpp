@@ -28,7 +28,7 @@ protected:
     }
 
     static int Index() { return Saved().TutorialData.CurrentStateIndex(); }
-    static void PutOut(FireSourceComponent& source) { source.SetIntensity(0, ExtinguishingArgs(ExtinguishingType::Player), false); }
+    static void PutOut(FireSourceComponent& source) { source.SetIntensity(0, ExtinguishingArgs{ExtinguishingType::Player}, false); }
 };
 
 TEST_F(Tutorial, TheMarkerSkipsFiresThatAreOutAndTheArrowFollowsASecondLater) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "AdsManager.h"
 #include "Engine/Core/Random.h"
 #include "Engine/UI/Button.h"

@@ -97,7 +97,7 @@ Ref<SceneObject> TutorialSystem::ArrowOf(CurrentControl control) const {
 void TutorialSystem::Retune(const std::vector<FireIntensityTuneData>& tunes, ExtinguishingType type) {
     for (const FireIntensityTuneData& tune : tunes) {
         for (const auto& source : tune.FireZone->FireSources) {
-            source->SetIntensity(source->Intensity * tune.TargetIntensityMultiplier, ExtinguishingArgs(type), true);
+            source->SetIntensity(source->Intensity * tune.TargetIntensityMultiplier, ExtinguishingArgs{type}, true);
         }
     }
 }
