@@ -97,7 +97,9 @@ TEST_F(CityLifeTest, AHelperPutsOutFiresInEveryZoneOfTheFirefighter) {
 
         Saved().ActualZoneExtinguishingProgress.ResetProgress();
         Saved().ExtinguishingRunningProperties.ExtinguisherStock.SetStock(0);
-        Runner().SetPosition(Navigation::Sample((*fire)->Position(), 2).value());
+        // On the ground beside it, not on top of whatever it burns on.
+        const Vec3 at = (*fire)->Position();
+        Runner().SetPosition(Navigation::Sample({at.x, 0, at.z}, 2).value());
         bool byHelper = false;
         const auto token = zone->OnSourceLuquidate.Add([&](FireSourceComponent&, ExtinguishingArgs args) {
             byHelper |= args.ExtinguishingType == ExtinguishingType::Helper;
