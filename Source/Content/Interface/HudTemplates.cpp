@@ -75,6 +75,7 @@ LockedZoneUI& BuildLock(SceneObject& root, const LockSpec& spec) {
     UiRect::AddTo(root, {.Size = {310, 280}});
     root.Add<LocateTextComponent>();
     auto& icon = root.Add<LockedZoneUI>();
+    icon.Fade = root.Add<FadeGroup>();
     icon.LockTransform = AddIcon(root, spec.Emblem, At({0, 68}, Vec2(150))).Rect();
 
     if (spec.Color) {

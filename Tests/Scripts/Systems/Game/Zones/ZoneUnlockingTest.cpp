@@ -66,6 +66,25 @@ TEST_F(ZoneUnlockingTest, ABoughtZoneOpensWhenItsCoinsHaveLanded) {
     EXPECT_FALSE(runaway);
 }
 
+TEST_F(ZoneUnlockingTest, ALockIconFadesOutUnderTheInterfaceAlongTheBottomAndTopEdges) {
+    StartTown();
+    Unlocker().iconClearStrips = {170, 190};
+    const LockedZoneUI& icon = *Unlocker().FindIcon(*market);
+    market->ScalerObject->SetLocalScale(Vec3(1));
+
+    // How far ahead of the body the zone lies, and how much of its icon is seen there.
+    const struct {
+        float Ahead;
+        float Least, Most;
+    } cases[] = {{-60, 0, 0}, {-40, 1, 1}, {0, 1, 1}, {60, 1, 1}, {80, 0.1f, 0.9f}, {100, 0, 0}, {0, 1, 1}};
+    for (const auto& [ahead, least, most] : cases) {
+        market->ScalerObject->SetPosition({0, 0, ahead});
+        RunSeconds(3);
+        EXPECT_GE(icon.Fade->Alpha, least) << ahead;
+        EXPECT_LE(icon.Fade->Alpha, most) << ahead;
+    }
+}
+
 TEST_F(ZoneUnlockingTest, NothingIsChargedFromTooFarOrWithoutTheMoney) {
     StartTown();
     GoTo({-21, 0, -15});
