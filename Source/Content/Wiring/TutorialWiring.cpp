@@ -42,8 +42,8 @@ Step& NamedStep(const GameParts& parts, std::string name) {
 
 enum class HandFrom { Below, Above };
 
-/// A hand that taps on a button while a step shows it. On a sheet it reaches down from above: one from below would
-/// vanish under the banner.
+/// A hand that taps on a button while a step shows it. Near a sheet it reaches down from above: one from below would
+/// vanish under the banner or cover the sheet's own buttons.
 SceneObject& AddHiddenHand(const Component& button, HandFrom side = HandFrom::Below) {
     constexpr Vec2 fingertip{20, -25};
     SceneObject& hand = Kit::AddHand(button, side == HandFrom::Below ? fingertip : -fingertip);
@@ -194,7 +194,7 @@ TutorialStateSystemBase& FlyOverThePark(const GameParts& parts) {
 }  // namespace
 
 void WireTutorial(const GameParts& parts) {
-    SceneObject& transportHand = AddHiddenHand(*parts.Hud.Main->TransportChangeButton);
+    SceneObject& transportHand = AddHiddenHand(*parts.Hud.Main->TransportChangeButton, HandFrom::Above);
     auto& tutorial = parts.System<TutorialSystem>();
     tutorial.tutorialStates = {GetGear(parts),
                                PutOutTheYard(parts),
