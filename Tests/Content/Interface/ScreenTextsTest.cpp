@@ -6,6 +6,7 @@
 #include "Content/ShippedGameTest.h"
 #include "Engine/Core/Asset.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/TextLayout.h"
 #include "Localization/LocalizationData.h"
 #include "Localization/LocalizationHandler.h"
 #include "Localization/UnicodeText.h"
@@ -44,16 +45,21 @@ std::set<std::string> ShowableWords() {
     return showable;
 }
 
+/// A label whose text has to shrink further than this for its translation is too small to read beside the others.
+constexpr float leastShareOfSize = 0.66f;
+
 class ScreenTextsTest : public ShippedGameTest, public testing::WithParamInterface<const char*> {
 protected:
     /// Looks at every label of the scene, shown or not, as the screens now fill them.
-    void ExpectEveryLabelTranslated(std::string_view moment) {
+    void ExpectEveryLabelTranslatedAndRoomy(std::string_view moment) {
         const std::set<std::string> showable = ShowableWords();
         for (const Label* label : TheScene().Root().FindAllBelow<Label>(Search::IncludeInactive)) {
-            if (!showable.contains(WordsOf(label->Text()))) {
-                ADD_FAILURE() << GetParam() << ", " << moment << ": \"" << label->Text() << "\" on "
-                              << label->Object().Name << " in " << label->Object().Parent()->Name
-                              << " is no phrase in this language";
+            const std::string words = WordsOf(label->Text());
+            const std::string where = fmt::format("{}, {}: \"{}\" on {} in {}", GetParam(), moment, label->Text(),
+                                                  label->Object().Name, label->Object().Parent()->Name);
+            EXPECT_TRUE(showable.contains(words)) << where << " is no phrase in this language";
+            if (!words.empty()) {
+                EXPECT_GE(label->Lines().TextSize, leastShareOfSize * label->Size) << where;
             }
         }
     }
@@ -90,23 +96,23 @@ TEST(PhraseFileTest, EveryHouseAdTipIsAPhrase) {
     }
 }
 
-TEST_P(ScreenTextsTest, EveryLabelShowsAPhraseOfThePlayersLanguage) {
+TEST_P(ScreenTextsTest, EveryLabelShowsAPhraseOfThePlayersLanguageWithRoomForIt) {
     settings.Language = GetParam();
     StartAfterTutorial([](Tornel::PlayerData& save) { save.Wallet.AddMoney(500); });
-    ExpectEveryLabelTranslated("at the start");
+    ExpectEveryLabelTranslatedAndRoomy("at the start");
 
     const std::pair<GameZoneID, std::string_view> shops[] = {{GameZoneID::Player_Improvements_Zone, "in a shop"},
                                                              {GameZoneID::Garage_Zone, "in the garage"},
                                                              {GameZoneID::Helpers_Zone, "with the helpers"}};
     for (const auto& [shop, moment] : shops) {
         PutBodyIn(shop);
-        ExpectEveryLabelTranslated(moment);
+        ExpectEveryLabelTranslatedAndRoomy(moment);
     }
     PutBodyIn(GameZoneID::Monument_Zone);
 
     TheScene().Find<CompleteZoneUIScreen>()->ShowPanel();
     RunSeconds(3);
-    ExpectEveryLabelTranslated("with the zone-complete panel");
+    ExpectEveryLabelTranslatedAndRoomy("with the zone-complete panel");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, ScreenTextsTest, testing::ValuesIn(languageCodes));
