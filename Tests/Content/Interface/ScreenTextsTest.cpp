@@ -3,6 +3,7 @@
 #include <ranges>
 #include <set>
 
+#include "Content/LoadingScene.h"
 #include "Content/ShippedGameTest.h"
 #include "Engine/Core/Asset.h"
 #include "Engine/UI/Label.h"
@@ -113,6 +114,14 @@ TEST_P(ScreenTextsTest, EveryLabelShowsAPhraseOfThePlayersLanguageWithRoomForIt)
     TheScene().Find<CompleteZoneUIScreen>()->ShowPanel();
     RunSeconds(3);
     ExpectEveryLabelTranslatedAndRoomy("with the zone-complete panel");
+}
+
+TEST_P(ScreenTextsTest, TheLoadingSceneShowsPhrasesOfThePlayersLanguageWithRoomForThem) {
+    settings.Language = GetParam();
+    settings.Scenes = {BuildLoadingScene, [] {}};
+    Restart();
+    RunFrames(2);
+    ExpectEveryLabelTranslatedAndRoomy("on the loading scene");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, ScreenTextsTest, testing::ValuesIn(languageCodes));
