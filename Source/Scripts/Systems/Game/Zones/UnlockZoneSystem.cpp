@@ -124,10 +124,12 @@ void UnlockZoneSystem::OnUpdate() {
 }
 
 float UnlockZoneSystem::ClearOfStrips(Vec2 position, Vec2 iconSize) const {
-    const float halfHeight = iconSize.y / 2;
-    const float intoBottom = iconClearStrips.x - (position.y - halfHeight);
-    const float intoTop = position.y + halfHeight - (camera->PixelSize().y - iconClearStrips.y);
-    return Clamp01(1 - std::max(intoBottom, intoTop) / iconFadeDepth);
+    const Vec2 half = iconSize / 2.0f;
+    const Vec2 screen = camera->PixelSize();
+    const float intoBottom = iconClearStrips.x - (position.y - half.y);
+    const float intoTop = position.y + half.y - (screen.y - iconClearStrips.y);
+    const float pastSide = std::max(half.x - position.x, position.x + half.x - screen.x);
+    return Clamp01(1 - std::max({intoBottom, intoTop, pastSide}) / iconFadeDepth);
 }
 
 LockedZoneUI* UnlockZoneSystem::FindIcon(const UnlockableZoneComponent& zone) const {

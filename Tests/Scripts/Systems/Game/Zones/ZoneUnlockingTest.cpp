@@ -66,22 +66,23 @@ TEST_F(ZoneUnlockingTest, ABoughtZoneOpensWhenItsCoinsHaveLanded) {
     EXPECT_FALSE(runaway);
 }
 
-TEST_F(ZoneUnlockingTest, ALockIconFadesOutUnderTheInterfaceAlongTheBottomAndTopEdges) {
+TEST_F(ZoneUnlockingTest, ALockIconFadesOutUnderTheInterfaceAlongTheEdgesAndOffTheSides) {
     StartTown();
     Unlocker().iconClearStrips = {170, 190};
     const LockedZoneUI& icon = *Unlocker().FindIcon(*market);
     market->ScalerObject->SetLocalScale(Vec3(1));
 
-    // How far ahead of the body the zone lies, and how much of its icon is seen there.
+    // Where the zone lies from the body, and how much of its icon is seen there.
     const struct {
-        float Ahead;
+        Vec2 Place;
         float Least, Most;
-    } cases[] = {{-60, 0, 0}, {-40, 1, 1}, {0, 1, 1}, {60, 1, 1}, {80, 0.1f, 0.9f}, {100, 0, 0}, {0, 1, 1}};
-    for (const auto& [ahead, least, most] : cases) {
-        market->ScalerObject->SetPosition({0, 0, ahead});
+    } cases[] = {{{0, -60}, 0, 0}, {{0, -40}, 1, 1}, {{0, 0}, 1, 1},   {{0, 60}, 1, 1}, {{0, 80}, 0.1f, 0.9f},
+                 {{0, 100}, 0, 0}, {{40, 0}, 0, 0},  {{-40, 0}, 0, 0}, {{10, 0}, 1, 1}, {{0, 0}, 1, 1}};
+    for (const auto& [place, least, most] : cases) {
+        market->ScalerObject->SetPosition({place.x, 0, place.y});
         RunSeconds(3);
-        EXPECT_GE(icon.Fade->Alpha, least) << ahead;
-        EXPECT_LE(icon.Fade->Alpha, most) << ahead;
+        EXPECT_GE(icon.Fade->Alpha, least) << place.x << ", " << place.y;
+        EXPECT_LE(icon.Fade->Alpha, most) << place.x << ", " << place.y;
     }
 }
 
