@@ -51,7 +51,6 @@ void BuildLoadingScene() {
     AddLogo(canvas);
 
     Slider& bar = AddBar(canvas, {.Place = At(Anchors::Bottom, {0, 130}, {760, 92}), .Color = Colors::Water});
-    bar.Object().Add<LocateTextComponent>();
 
     auto& sceneSwitch = root.Add<InitSceneSwitch>();
     sceneSwitch._gameSceneIndex = GameSceneIndex;
@@ -62,6 +61,7 @@ void BuildLoadingScene() {
     loader.LoadingPercentage = AddLabel(bar, {.Text = "LOADING", .Size = 46});
     loader.LoadingProgressBar = bar.FillImage;
     loader._initSceneSwitch = sceneSwitch;
+    root.Add<LocateTextComponent>();  // The name too, which a language may write in its own letters.
 
     BuildPersistentServices();
 }

@@ -5,12 +5,12 @@
 #include "Scripts/Components/FireCar.h"
 #include "Scripts/Components/GameZoneBoundsComponent.h"
 #include "Scripts/Components/RunningPlayer.h"
+#include "Scripts/DesignData/ImprovesData.h"
 #include "Scripts/Screens/UpgradeButtonsScreen.h"
 #include "Scripts/Systems/Game/Shops/FireBaseUpgradeSystem.h"
 #include "Scripts/Systems/Game/Shops/GarageImprovementsSystem.h"
 #include "Scripts/Systems/Game/Shops/HelpersImprovementSystem.h"
 #include "Scripts/Systems/Game/Shops/PlayerImprovementsSystem.h"
-#include "Scripts/DesignData/ImprovesData.h"
 #include "Tornel/UI/UIManager.h"
 
 namespace Cinder {
@@ -21,8 +21,12 @@ using Tornel::UIManager;
 
 class Shops : public ShippedGameTest {
 protected:
-    static CharacteristicItemUI& Item(CharacteristicID id) { return UIManager::GetUIScreen<PlayerImprovementsUIScreen>().GetItem(id); }
-    static Characteristic& Value(CharacteristicID id) { return Saved().ExtinguishingRunningProperties.GetCharacteristic(id); }
+    static CharacteristicItemUI& Item(CharacteristicID id) {
+        return UIManager::GetUIScreen<PlayerImprovementsUIScreen>().GetItem(id);
+    }
+    static Characteristic& Value(CharacteristicID id) {
+        return Saved().ExtinguishingRunningProperties.GetCharacteristic(id);
+    }
     static void SetMoney(float money) {
         Saved().Wallet.TakeMoney(1e9f);
         Saved().Wallet.AddMoney(money);
@@ -104,12 +108,14 @@ TEST_F(Shops, TheSideButtonsOpenOneShopAtATimeAndTrainingGoesToTheLeastTrainedHe
     }
     EXPECT_FALSE(System<GarageImprovementsSystem>().ScreenIsOpen());
     EXPECT_FALSE(screen.ImproveHelperButton->Interactable);
+    EXPECT_EQ(screen.BuyingPriceText->Text(), "FREE");
 
     for (const auto& button : {screen.BuyHelperButton, screen.ImproveHelperButton, screen.ImproveHelperButton,
                                screen.BuyHelperButton, screen.ImproveHelperButton}) {
         Tap(*button);
     }
     EXPECT_EQ(screen.HelpersCounterText->Text(), "HELPERS: 2");
+    EXPECT_EQ(screen.BuyingPriceText->Text(), "2000");
     EXPECT_EQ(Saved().HelpersData.HelpersProperties()[0]->ImprovesCount(), 2);
     EXPECT_EQ(Saved().HelpersData.HelpersProperties()[1]->ImprovesCount(), 1);
 }

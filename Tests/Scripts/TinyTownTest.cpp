@@ -96,10 +96,12 @@ CompleteZoneUIScreen& AddCompletePanel(SceneObject& parent) {
 }
 
 LockedZoneUI& BuildLockIcon(SceneObject& root) {
+    UiRect::AddTo(root, {.Size = Vec2(200)});
     auto& icon = root.Add<LockedZoneUI>();
     icon.LockTransform = UiRect::Create(root, "Padlock");
     icon.ZonePriceText = Element<Label>(root);
     icon.BuyButton = Element<Button>(root);
+    icon.Fade = root.Add<FadeGroup>();
     return icon;
 }
 

@@ -71,10 +71,11 @@ struct LockSpec {
 };
 
 LockedZoneUI& BuildLock(SceneObject& root, const LockSpec& spec) {
-    constexpr Layout tag = At({0, -66}, {310, TouchSize});
-    UiRect::AddTo(root, {.Size = {310, 280}});
+    constexpr Layout tag = At({0, -66}, {350, TouchSize});
+    UiRect::AddTo(root, {.Size = {350, 280}});
     root.Add<LocateTextComponent>();
     auto& icon = root.Add<LockedZoneUI>();
+    icon.Fade = root.Add<FadeGroup>();
     icon.LockTransform = AddIcon(root, spec.Emblem, At({0, 68}, Vec2(150))).Rect();
 
     if (spec.Color) {

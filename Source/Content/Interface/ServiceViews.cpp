@@ -14,6 +14,9 @@ using namespace Kit;
 constexpr float stripHeight = 150;
 constexpr Color adBlue = Rgb(0x2f7fe0);
 
+/// Wide enough for the word in every language, which is mostly longer than "AD".
+constexpr Vec2 adMarkInBanner{180, 44};
+
 /// Says that this is an ad.
 void AddAdMark(Parent parent, const Layout& place) {
     Image& pill = AddIcon(parent, "Pill", place, Colors::Gold);
@@ -63,8 +66,8 @@ void ServiceViews::ReadTips() {
 void ServiceViews::BuildBanner() {
     Image& strip = AddPlain(*this, "Banner", {.Size = {0, stripHeight}, .Stretch = {1, 0}}, Colors::Ink);
     Image& face = AddIcon(strip, "Rounded", FillParent(8), Colors::Cream);
-    AddAdMark(face, At(Anchors::TopRight, {-74, -32}, {124, 44}));
-    const Layout textPlace{.Offset = {4, 0}, .Size = {-310, -16}, .Stretch = Vec2(1)};
+    AddAdMark(face, At(Anchors::TopRight, {-100, -32}, adMarkInBanner));
+    const Layout textPlace{.Offset = {-26, 0}, .Size = {-370, -16}, .Stretch = Vec2(1)};
     BannerOf(BannerSize::Standard) = {
         .Root = strip.Object(),
         .Icon = AddIcon(face, tips.front().Icon.Name(), At(Anchors::Left, {84, 0}, Vec2(112))),
@@ -73,7 +76,7 @@ void ServiceViews::BuildBanner() {
 
 void ServiceViews::BuildRectangle() {
     Image& panel = AddPanel(*this, At({}, {900, 750}));
-    AddAdMark(panel, At(Anchors::TopRight, {-130, -80}, {160, 60}));
+    AddAdMark(panel, At(Anchors::TopRight, {-160, -80}, {220, 60}));
     BannerOf(BannerSize::MediumRectangle) = {
         .Root = panel.Object(),
         .Icon = AddIcon(panel, tips.front().Icon.Name(), At({0, 130}, Vec2(320))),
@@ -84,7 +87,7 @@ void ServiceViews::BuildRectangle() {
 void ServiceViews::BuildAd() {
     Image& page = AddPlain(*this, "Ad", FillParent(), adBlue);
     AddIcon(page, "Rays", At({0, 260}, Vec2(2300)), Color(1, 1, 1, 0.22f));
-    AddAdMark(page, At(Anchors::TopLeft, {150, -110}, {210, 84}));
+    AddAdMark(page, At(Anchors::TopLeft, {190, -110}, {290, 84}));
     SkipButton = AddRoundButton(page, {.Name = "SkipAd",
                                        .Icon = "Close",
                                        .Color = ButtonColor::Grey,

@@ -13,7 +13,7 @@ using namespace Kit;
 
 /// A dialog that shows one picture in rays of light.
 SceneObject& AddShowcase(Tornel::UIScreen& screen, std::string_view title, std::string_view picture) {
-    SceneObject& panel = AddDialog(*screen.screen, {.Title = title, .Size = {800, 800}, .Closable = false}).Panel;
+    SceneObject& panel = AddDialog(*screen.screen, {.Title = title, .Size = {880, 800}, .Closable = false}).Panel;
     Spin(AddIcon(panel, "Rays", At({0, 90}, Vec2(480)), Colors::Gold));
     AddIcon(panel, picture, At({0, 90}, Vec2(270)));
     return panel;

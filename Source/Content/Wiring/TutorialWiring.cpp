@@ -40,9 +40,14 @@ Step& NamedStep(const GameParts& parts, std::string name) {
     return step;
 }
 
-/// A hand that taps on a button while a step shows it.
-SceneObject& AddHiddenHand(const Component& button) {
-    SceneObject& hand = Kit::AddHand(button, {20, -25});
+enum class HandFrom { Below, Above };
+
+/// A hand that taps on a button while a step shows it. Near a sheet it reaches down from above: one from below would
+/// vanish under the banner or cover the sheet's own buttons.
+SceneObject& AddHiddenHand(const Component& button, HandFrom side = HandFrom::Below) {
+    constexpr Vec2 fingertip{20, -25};
+    SceneObject& hand = Kit::AddHand(button, side == HandFrom::Below ? fingertip : -fingertip);
+    if (side == HandFrom::Above) hand.Turn({0, 0, 180});
     hand.SetActive(false);
     return hand;
 }
@@ -106,7 +111,7 @@ TutorialStateSystemBase& BuyUpgrades(const GameParts& parts) {
     step.targetPlayerZone = parts.City.Volumes.PlayerShop;
     step.targetPosition = step.targetPlayerZone->Position();
     for (const CharacteristicItemUI& item : parts.Shops.Firefighter.Items) {
-        step.improveItems.push_back({item.ItemID, item.ItemButton, AddHiddenHand(*item.ItemButton)});
+        step.improveItems.push_back({item.ItemID, item.ItemButton, AddHiddenHand(*item.ItemButton, HandFrom::Above)});
     }
     return step;
 }
@@ -173,7 +178,7 @@ TutorialStateSystemBase& HireAHelper(const GameParts& parts) {
     auto& step = NamedStep<BuyHelperTutorialState>(parts, "BuyHelper");
     step.targetHelpersZone = parts.City.Volumes.Helpers;
     step.targetPosition = step.targetHelpersZone->Position();
-    step.buyPointer = AddHiddenHand(*parts.Shops.Helpers.BuyHelperButton);
+    step.buyPointer = AddHiddenHand(*parts.Shops.Helpers.BuyHelperButton, HandFrom::Above);
     return step;
 }
 
@@ -189,7 +194,7 @@ TutorialStateSystemBase& FlyOverThePark(const GameParts& parts) {
 }  // namespace
 
 void WireTutorial(const GameParts& parts) {
-    SceneObject& transportHand = AddHiddenHand(*parts.Hud.Main->TransportChangeButton);
+    SceneObject& transportHand = AddHiddenHand(*parts.Hud.Main->TransportChangeButton, HandFrom::Above);
     auto& tutorial = parts.System<TutorialSystem>();
     tutorial.tutorialStates = {GetGear(parts),
                                PutOutTheYard(parts),

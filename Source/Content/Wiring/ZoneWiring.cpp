@@ -1,5 +1,6 @@
 #include "Content/Actors/Actors.h"
 #include "Content/GameParts.h"
+#include "Content/Interface/Kit.h"
 #include "Scripts/DesignData/GameBoostersProperties.h"
 #include "Scripts/Systems/Game/Fire/WaterStockIncreaseSystem.h"
 #include "Scripts/Systems/Game/Zones/NextZoneUnlockSystem.h"
@@ -21,6 +22,7 @@ void WireZones(const GameParts& parts) {
     unlocking.getForAdIconTemplate = templates.LockForAd;
     unlocking.getForMissionOrRewardIconTemplate = templates.LockForProgressOrAd;
     unlocking.startUnlockedZones = parts.City.StartZones;
+    unlocking.iconClearStrips = {Kit::BannerHeight, Kit::TopBarHeight};
     parts.System<NextZoneUnlockSystem>().unlockableZones = parts.City.UnlockOrder;
 
     auto& runningPeople = parts.System<UnlockZonePeopleRunSystem>();

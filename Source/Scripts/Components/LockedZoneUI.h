@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/UI/Button.h"
+#include "Engine/UI/FadeGroup.h"
 #include "Engine/UI/Label.h"
 
 namespace Cinder {
@@ -15,6 +16,9 @@ public:
 
     /// Its own, taken at creation.
     Ref<UiRect> IconRect;
+
+    /// Hides it where it would slide under the interface at the screen's edges; without one it always shows.
+    Ref<FadeGroup> Fade;
 
     void OnCreate() override { IconRect = Object().Find<UiRect>(); }
 };

@@ -2,6 +2,7 @@
 
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Label.h"
+#include "Localization/LocalizationHandler.h"
 #include "Scripts/Extensions/TimingExtensions.h"
 
 namespace Cinder {
@@ -20,8 +21,10 @@ void FortuneWheelScreen::SetPanelActive(bool value) const {
 }
 
 void FortuneWheelScreen::SetTimer(int seconds) const {
-    _timer->SetText(TimingExtensions::SecsToMins(seconds, true));
-    _timer->Tint = seconds <= 0 ? _readyColor : _defaultColor;
+    const bool ready = seconds <= 0;
+    _timer->SetText(ready ? LocalizationHandler::GetLocalStringFromENString("FREE")
+                          : TimingExtensions::SecsToMins(seconds, true));
+    _timer->Tint = ready ? _readyColor : _defaultColor;
 }
 
 }  // namespace Cinder

@@ -16,7 +16,7 @@ public:
 
     /// The window.
     Ref<SceneObject> parent;
-    Ref<Label> _timer;
+    Ref<Label> _timer;  ///< The wait for the next free spin, or word that it is free.
 
     /// Turns counter-clockwise, so its segments are laid out clockwise from the pointer.
     Ref<SceneObject> wheel;

@@ -103,6 +103,7 @@ TEST_F(FortuneWheelTest, AFreeSpinStartsAWaitThatOnlyTimeBetweenRunsOrAnAdCutsSh
     RunSeconds(14);
     EXPECT_TRUE(screen->startButton->Object().IsActive());
     EXPECT_EQ(screen->_timer->Tint, screen->_readyColor);
+    EXPECT_EQ(screen->_timer->Text(), "FREE");
 }
 
 TEST_F(FortuneWheelTest, AKillNeitherLosesNorRepeatsThePrize) {

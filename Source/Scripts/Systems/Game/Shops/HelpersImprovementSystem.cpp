@@ -68,7 +68,11 @@ void HelpersImprovementSystem::ShowPrice(const Button& button, Label& text, int 
     const bool affordable = PlayerData->Wallet.MakePurchaseAvailability(static_cast<float>(price));
     button.Image().Sprite = affordable ? defaultSprite : noMoneyButtonSprite;
     text.SetFont(affordable ? defaultFont : noMoneyFont);
-    text.SetNumber(price);
+    if (price == 0) {
+        text.SetText(LocalizationHandler::GetLocalStringFromENString("FREE"));
+    } else {
+        text.SetNumber(price);
+    }
 }
 
 void HelpersImprovementSystem::BuyHelper() {

@@ -43,6 +43,9 @@ constexpr int wobbleScreenMargin = 200;
 /// A zone behind the camera projects to almost anywhere, and its icon would take seconds to glide back from there.
 constexpr float farthestOffScreen = 1500;
 
+/// How far into a strip of the interface a lock icon slides before it is gone.
+constexpr float iconFadeDepth = 100;
+
 void Wobble(SceneObject& padlock) {
     constexpr double pace = 2.6;
     constexpr float swell = 0.06f;
@@ -113,10 +116,20 @@ void UnlockZoneSystem::OnUpdate() {
     for (const auto& [zone, icon] : zoneIcons) {
         const Vec2 position = IconPosition(*zone, Vec2(icon->Position()));
         icon->Object().SetPosition({position, 0});
+        if (icon->Fade && icon->IconRect) icon->Fade->Alpha = ClearOfStrips(position, icon->IconRect->Size());
         if (MathExtensions::PointInScreenBounds(position, *camera, wobbleScreenMargin)) {
             Wobble(icon->LockTransform->Object());
         }
     }
+}
+
+float UnlockZoneSystem::ClearOfStrips(Vec2 position, Vec2 iconSize) const {
+    const Vec2 half = iconSize / 2.0f;
+    const Vec2 screen = camera->PixelSize();
+    const float intoBottom = iconClearStrips.x - (position.y - half.y);
+    const float intoTop = position.y + half.y - (screen.y - iconClearStrips.y);
+    const float pastSide = std::max(half.x - position.x, position.x + half.x - screen.x);
+    return Clamp01(1 - std::max({intoBottom, intoTop, pastSide}) / iconFadeDepth);
 }
 
 LockedZoneUI* UnlockZoneSystem::FindIcon(const UnlockableZoneComponent& zone) const {

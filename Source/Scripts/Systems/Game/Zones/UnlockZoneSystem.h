@@ -32,6 +32,10 @@ public:
     Template<LockedZoneUI> getForAdIconTemplate;
     Template<LockedZoneUI> getForMissionOrRewardIconTemplate;
 
+    /// The strips along the bottom and the top edge of the screen that belong to the interface. A lock icon fades
+    /// out as it slides into one, or off the side of the screen, rather than be cut off.
+    Vec2 iconClearStrips{};
+
     /// These burn from the start, unless they are saved as liquidated.
     std::vector<Ref<FireZone>> startUnlockedZones;
 
@@ -84,6 +88,8 @@ private:
     const Template<LockedZoneUI>& GetRequiredZoneButton(UnlockMethod unlockMethod) const;
     void CreateIcon(UnlockableZoneComponent& zone);
     Vec2 IconPosition(const UnlockableZoneComponent& zone, std::optional<Vec2> previous) const;
+    /// 1 for an icon clear of the strips and the sides, down to 0 for one that has slid far enough into or past one.
+    float ClearOfStrips(Vec2 position, Vec2 iconSize) const;
 
     void TryBuyZone(UnlockableZoneComponent& unlockableZone);
     void TryOpenZoneByReward(UnlockableZoneComponent& unlockableZoneComponent);

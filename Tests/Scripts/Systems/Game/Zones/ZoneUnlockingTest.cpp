@@ -66,6 +66,26 @@ TEST_F(ZoneUnlockingTest, ABoughtZoneOpensWhenItsCoinsHaveLanded) {
     EXPECT_FALSE(runaway);
 }
 
+TEST_F(ZoneUnlockingTest, ALockIconFadesOutUnderTheInterfaceAlongTheEdgesAndOffTheSides) {
+    StartTown();
+    Unlocker().iconClearStrips = {170, 190};
+    const LockedZoneUI& icon = *Unlocker().FindIcon(*market);
+    market->ScalerObject->SetLocalScale(Vec3(1));
+
+    // Where the zone lies from the body, and how much of its icon is seen there.
+    const struct {
+        Vec2 Place;
+        float Least, Most;
+    } cases[] = {{{0, -60}, 0, 0}, {{0, -40}, 1, 1}, {{0, 0}, 1, 1},   {{0, 60}, 1, 1}, {{0, 80}, 0.1f, 0.9f},
+                 {{0, 100}, 0, 0}, {{40, 0}, 0, 0},  {{-40, 0}, 0, 0}, {{10, 0}, 1, 1}, {{0, 0}, 1, 1}};
+    for (const auto& [place, least, most] : cases) {
+        market->ScalerObject->SetPosition({place.x, 0, place.y});
+        RunSeconds(3);
+        EXPECT_GE(icon.Fade->Alpha, least) << place.x << ", " << place.y;
+        EXPECT_LE(icon.Fade->Alpha, most) << place.x << ", " << place.y;
+    }
+}
+
 TEST_F(ZoneUnlockingTest, NothingIsChargedFromTooFarOrWithoutTheMoney) {
     StartTown();
     GoTo({-21, 0, -15});
