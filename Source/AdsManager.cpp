@@ -123,7 +123,7 @@ void AdsManager::RemoveAds() {
 // What the kinds share
 
 void AdsManager::Request(HeldAd& held, AdFormat format, const std::string& unitId,
-                         void (AdsManager::*registerEvents)(FullScreenAd&), Completion onFailure) {
+                         void (AdsManager::*registerEvents)(FullScreenAd&), const Completion& onFailure) {
     held.reset();
     const auto onLoaded = [=, this, &held](const HeldAd& ad, const std::optional<ServiceError>& error) {
         if (ad && !error) {

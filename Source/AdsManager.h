@@ -116,7 +116,7 @@ private:
     /// Lets go of the held ad and loads the next. `onFailure` gets no error when the network gave neither that nor an
     /// ad.
     void Request(HeldAd& held, AdFormat format, const std::string& unitId,
-                 void (AdsManager::*registerEvents)(FullScreenAd&), Completion onFailure = nullptr);
+                 void (AdsManager::*registerEvents)(FullScreenAd&), const Completion& onFailure = nullptr);
     void DisplayAfter(float delay, void (AdsManager::*display)());
 
     /// Takes the overlay away. True when the ad can be shown now; otherwise the next is requested.

@@ -14,7 +14,7 @@
 namespace Cinder {
 
 class ComingHouseComponent;
-class FireSourcesData;
+struct FireSourcesData;
 class FireZone;
 class GameZoneBoundsComponent;
 class SavedPeopleComponent;

@@ -53,7 +53,8 @@ Bitmap PaintStripes() {
     Bitmap picture(2 * pictureHeight, pictureHeight);
     for (int y = 0; y < picture.Height; ++y) {
         for (int x = 0; x < picture.Width; ++x) {
-            const float wave = std::sin(2 * Pi * static_cast<float>(x + y / 2) / pictureHeight);
+            const int staggered = x + y / 2;  // whole pixels, so that the slant is a clean staircase
+            const float wave = std::sin(2 * Pi * static_cast<float>(staggered) / pictureHeight);
             picture.At(x, y) = ToRgba(Color(1, 1, 1, Clamp01(0.5f + 5 * wave)));
         }
     }

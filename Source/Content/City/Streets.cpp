@@ -31,7 +31,8 @@ void BuildRoad(SceneObject& parent, Vec2 from, Vec2 to) {
     SceneObject& road = AddTurned(parent, "Road", middle, turn);
     for (int piece = 0; piece < piecesPerRoad; ++piece) {
         const bool atEnd = piece == 0 || piece == piecesPerRoad - 1;
-        const float z = static_cast<float>(piece - piecesPerRoad / 2) * pieceLength;
+        const int fromMiddle = piece - piecesPerRoad / 2;
+        const float z = static_cast<float>(fromMiddle) * pieceLength;
         AddScenery(road, {.Model = atEnd ? "RoadCrossing" : "Road", .Position = {0, 0, z}, .Turn = z < 0 ? 180.0f : 0});
     }
     RandomStream random = RandomAt(middle);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Content/Interface/Kit.h"
 #include "Content/Interface/RewardScreens.h"
 #include "Scripts/Screens/CompleteZoneUIScreen.h"

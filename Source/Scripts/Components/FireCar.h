@@ -7,7 +7,7 @@
 namespace Cinder {
 
 class DynamicBody;
-class Material;
+struct Material;
 class Wheel;
 
 struct CarFlasher {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "Engine/Core/Ref.h"
 #include "Engine/Math/Math.h"
@@ -38,7 +39,7 @@ public:
     Vec3 CameraLookOffcet() const override { return _cameraLookOffcet; }
     bool SlowDownTranslation() const override { return slowDownTranslation; }
 
-    void SetTarget(Ref<SceneObject> value) { target = value; }
+    void SetTarget(Ref<SceneObject> value) { target = std::move(value); }
     void SetTargetPosition(std::optional<Vec3> value) { targetPosition = value; }
     void SetSlowDownTranslation(bool value) { slowDownTranslation = value; }
 
