@@ -49,7 +49,8 @@ OffscreenContext::~OffscreenContext() {
     eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(display, context);
     eglDestroySurface(display, surface);
-    eglTerminate(display);
+    // The display stays initialised to the end of the process: terminating it unloads the driver, which leaves
+    // behind memory that it never frees, and the next context would load it all again.
 }
 
 }  // namespace Cinder
