@@ -44,6 +44,7 @@ constexpr float startingMoney = 1e7f;
 constexpr double longestApproachSeconds = 240;
 constexpr double settlingSeconds = 3;  // for the helpers to come out and the opened zones to grow to full size
 constexpr int emptyFrames = 60;
+constexpr int warmUpFrames = 60;  // drawn before the figures are taken, for whatever first comes into view there
 
 struct Options {
     std::filesystem::path DataFolder;
@@ -277,6 +278,12 @@ void Bench::ApproachLargestZone() {
         Answer();
         fireFighting->Work(*zone);
         application.Step();
+    }
+    for (int frame = 0; frame < warmUpFrames; ++frame) {
+        Answer();
+        fireFighting->Work(*zone);
+        application.Step();
+        application.Draw();
     }
 }
 
