@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 
@@ -114,6 +115,13 @@ double MillisecondsSinceProcessStart() {
     return nowMs - static_cast<double>(startTicks) * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+/// A window, presented without waiting for the display, where there is one to show it; else a surface of its own,
+/// whose every frame is finished before it counts as presented.
+DisplayMode DisplayKind() {
+    const bool hasDisplay = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+    return hasDisplay && std::getenv("SDL_VIDEODRIVER") == nullptr ? DisplayMode::Window : DisplayMode::Offscreen;
+}
+
 double Milliseconds(Stopwatch::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
@@ -146,7 +154,7 @@ public:
     explicit Bench(const Options& options)
         : options(options),
           application({.DataFolder = folder(options),
-                       .Display = DisplayMode::Offscreen,
+                       .Display = DisplayKind(),
                        .Size = options.Size,
                        .WaitForDisplay = false,
                        .Language = "en",
