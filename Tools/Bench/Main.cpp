@@ -169,6 +169,7 @@ public:
     void ApproachLargestZone();
     void MeasureEmptyFrames();
     void MeasureBusiestMoment();
+    void MeasureSimulation();
     void Print() const;
     Application& Game() { return application; }
 
@@ -181,6 +182,7 @@ private:
     void Answer();
     void StepFor(double gameSeconds);
     void BuyNextZone();
+    void PlayOn();
     static FireZone& LargestZone();
 
     const Options& options;
@@ -316,23 +318,32 @@ void Bench::BuyNextZone() {
     ++zonesBought;
 }
 
+void Bench::PlayOn() {
+    Answer();
+    if (!zone->FireLuquidated()) fireFighting->Work(*zone);
+    BuyNextZone();
+}
+
 void Bench::MeasureBusiestMoment() {
     for (int frame = 0; frame < options.Frames; ++frame) {
-        Answer();
-        if (!zone->FireLuquidated()) fireFighting->Work(*zone);
-        BuyNextZone();
-
+        PlayOn();
         const auto start = Stopwatch::now();
         application.Step();
-        const auto simulated = Stopwatch::now();
         application.Draw();
-        const auto drawn = Stopwatch::now();
-
-        simulationMs.push_back(Milliseconds(simulated - start));
-        frameMs.push_back(Milliseconds(drawn - start));
+        frameMs.push_back(Milliseconds(Stopwatch::now() - start));
         const Gl::Workload& work = Gl::Work();
         heaviest.DrawCalls = std::max(heaviest.DrawCalls, work.DrawCalls);
         heaviest.Triangles = std::max(heaviest.Triangles, work.Triangles);
+    }
+}
+
+/// The same moment played on without drawing, which would otherwise leave the caches to the driver and the display.
+void Bench::MeasureSimulation() {
+    for (int frame = 0; frame < options.Frames; ++frame) {
+        PlayOn();
+        const auto start = Stopwatch::now();
+        application.Step();
+        simulationMs.push_back(Milliseconds(Stopwatch::now() - start));
     }
 }
 
@@ -363,6 +374,7 @@ int Run(Options options) {
     bench.MeasureEmptyFrames();
     bench.MeasureBusiestMoment();
     if (!options.Shot.empty()) bench.Game().SaveScreenshot(options.Shot);
+    bench.MeasureSimulation();
     bench.Print();
     return Errors::Count() == 0 ? 0 : 1;
 }
@@ -381,7 +393,8 @@ int main(int argc, char** argv) try {
         options.Size = *size;
     };
     app.add_option_function<std::string>("--size", setSize, "WxH in pixels");
-    app.add_option("--frames", options.Frames, "Of the busiest moment")->check(CLI::PositiveNumber);
+    app.add_option("--frames", options.Frames, "Of the busiest moment, drawn; as many again follow undrawn")
+        ->check(CLI::PositiveNumber);
     app.add_option("--idle-frames", options.IdleFrames, "Standing still at the base")->check(CLI::PositiveNumber);
     app.add_option("--seed", options.Seed, "Of the random source");
     app.add_option("--shot", options.Shot, "Also save a PNG of the last frame measured");
