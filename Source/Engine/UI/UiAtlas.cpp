@@ -56,7 +56,7 @@ UiAtlas::Region UiAtlas::Get(const TextRun& run, int texelsPerEm, float spreadIn
     const Coverage shape = run.Face->Draw(run, texelsPerEm, spreadInEms * static_cast<float>(texelsPerEm));
     entry->second = Pack(InWhite(shape));
     entry->second.Origin = shape.Origin;
-    const Region region = entry->second;
+    Region region = entry->second;
 
     // A number that shows one digit at a size soon shows the others: drawing all ten at once keeps a counter or a
     // clock from drawing, and allocating, as it goes on.

@@ -1,5 +1,6 @@
 #include "Engine/UI/UiMesh.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 
