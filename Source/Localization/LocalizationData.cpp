@@ -10,7 +10,8 @@ std::shared_ptr<const LocalizationData> LocalizationData::Read(const AssetValue&
     auto data = std::make_shared<LocalizationData>();
     data->localizationFilePath = asset["localizationFilePath"].As<std::string>();
     for (const AssetValue& entry : asset.ItemsOf("overridedTextFonts")) {
-        data->overridedTextFonts.push_back({ReadEnum<Language>(entry["Language"]), entry["FontAsset"].As<std::string>()});
+        data->overridedTextFonts.push_back(
+            {ReadEnum<Language>(entry["Language"]), entry["FontAsset"].As<std::string>()});
     }
     try {
         data->SetPhrases(LocalizationPhrasesParser::Parse(data->localizationFilePath));

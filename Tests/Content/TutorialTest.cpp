@@ -1,15 +1,15 @@
 #include "Content/ShippedGameTest.h"
 #include "Engine/UI/Button.h"
-#include "Support/SceneTest.h"
 #include "Scripts/Components/FireSourceComponent.h"
 #include "Scripts/Components/FireZone.h"
 #include "Scripts/Components/GameZoneBoundsComponent.h"
 #include "Scripts/Components/PointerMotionComponent.h"
-#include "Scripts/Components/SkyscraperTutorialState.h"
 #include "Scripts/Components/RunningPlayer.h"
+#include "Scripts/Components/SkyscraperTutorialState.h"
 #include "Scripts/Systems/Game/Tutorial/ExtinguishHouseFireTutorialState.h"
 #include "Scripts/Systems/Game/Tutorial/GetFirstMissionRewardTutorialState.h"
 #include "Scripts/Systems/Game/Tutorial/TutorialSystem.h"
+#include "Support/SceneTest.h"
 
 namespace Cinder {
 namespace {
@@ -28,7 +28,9 @@ protected:
     }
 
     static int Index() { return Saved().TutorialData.CurrentStateIndex(); }
-    static void PutOut(FireSourceComponent& source) { source.SetIntensity(0, ExtinguishingArgs{ExtinguishingType::Player}, false); }
+    static void PutOut(FireSourceComponent& source) {
+        source.SetIntensity(0, ExtinguishingArgs{ExtinguishingType::Player}, false);
+    }
 };
 
 TEST_F(Tutorial, TheMarkerSkipsFiresThatAreOutAndTheArrowFollowsASecondLater) {
@@ -58,7 +60,8 @@ TEST_F(Tutorial, AStepWhoseGoalIsAlreadyMetMovesOn) {
         {FirstFires, liquidated("Yard")},
         {Improve,
          [](auto& save) {
-             for (const auto& cell : save.ExtinguishingRunningProperties.ExtinguishingCharacteristics()) cell.Value->SetImprovesCount(1);
+             for (const auto& cell : save.ExtinguishingRunningProperties.ExtinguishingCharacteristics())
+                 cell.Value->SetImprovesCount(1);
          }},
         {House, liquidated("CottageHouse")},
         {Garden, liquidated("CottageGarden")},

@@ -1,6 +1,7 @@
 #include "Engine/UI/UiAtlas.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace Cinder {
 namespace {
@@ -17,6 +18,10 @@ Bitmap WithBorder(const Bitmap& picture) {
             framed.At(x, y) = picture.At(std::clamp(x - 1, 0, picture.Width - 1), row);
     }
     return framed;
+}
+
+bool IsDigit(std::string_view text) {
+    return text.size() == 1 && text.front() >= '0' && text.front() <= '9';
 }
 
 Bitmap InWhite(const Coverage& shape) {
@@ -46,12 +51,21 @@ UiAtlas::Region UiAtlas::Get(Sprite sprite, float scale) {
 
 UiAtlas::Region UiAtlas::Get(const TextRun& run, int texelsPerEm, float spreadInEms) {
     const auto [entry, isNew] = runs.try_emplace({run.Id, texelsPerEm, spreadInEms});
-    if (isNew) {
-        const Coverage shape = run.Face->Draw(run, texelsPerEm, spreadInEms * static_cast<float>(texelsPerEm));
-        entry->second = Pack(InWhite(shape));
-        entry->second.Origin = shape.Origin;
+    if (!isNew) return entry->second;
+
+    const Coverage shape = run.Face->Draw(run, texelsPerEm, spreadInEms * static_cast<float>(texelsPerEm));
+    entry->second = Pack(InWhite(shape));
+    entry->second.Origin = shape.Origin;
+    Region region = entry->second;
+
+    // A number that shows one digit at a size soon shows the others: drawing all ten at once keeps a counter or a
+    // clock from drawing, and allocating, as it goes on.
+    if (IsDigit(run.Text)) {
+        for (const char digit : std::string_view("0123456789")) {
+            Get(run.Face->Shape(std::string_view(&digit, 1)), texelsPerEm, spreadInEms);
+        }
     }
-    return entry->second;
+    return region;
 }
 
 void UiAtlas::Clear() {

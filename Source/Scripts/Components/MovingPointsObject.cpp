@@ -1,25 +1,44 @@
 #include "Scripts/Components/MovingPointsObject.h"
 
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Timing/Ease.h"
+#include "Engine/Timing/Time.h"
 
 namespace Cinder {
 
 void MovingPointsObject::OnCreate() {
     for (const auto& marker : movingPointsParent->Children()) points.push_back(marker->Position());
     movingPointsParent->Destroy();
-    StartAnimation();
+    if (!points.empty()) BeginLeg(Position());
 }
 
-void MovingPointsObject::StartAnimation() {
-    Sequence round(*this);
-    Vec3 from = Position();
-    for (const Vec3& to : points) {
-        const float duration = glm::distance(from, to) / speed / GetTimeMultiplier();
-        round.AppendCall([this, heading = LookRotation(to - from)] { Tweens::Rotate(Object(), heading, turnDuration); })
-            .Append(Tweens::Move(Object(), to, duration).With(Ease::Linear));
-        from = to;
+void MovingPointsObject::OnFrame() {
+    if (points.empty()) return;
+    legTime += Time::Delta();
+    turnTime += Time::Delta();
+    // A frame may pass several short legs; a loop of points that all coincide is passed at most once a frame.
+    for (size_t passed = 0; legTime >= legDuration && passed < points.size(); ++passed) {
+        const Vec3 reached = points[nextPoint];
+        nextPoint = (nextPoint + 1) % points.size();
+        const float overshoot = legTime - legDuration;
+        Object().SetRotation(Slerp(turnStart, heading, Eased(Ease::OutQuad, Clamp01(turnTime / turnDuration))));
+        BeginLeg(reached);
+        legTime = overshoot;
+        turnTime = overshoot;
     }
-    round.AppendCall([this] { StartAnimation(); });
+    const float share = legDuration > 0 ? Clamp01(legTime / legDuration) : 1;
+    Object().SetPosition(Lerp(legStart, points[nextPoint], share));
+    Object().SetRotation(Slerp(turnStart, heading, Eased(Ease::OutQuad, Clamp01(turnTime / turnDuration))));
+}
+
+void MovingPointsObject::BeginLeg(Vec3 start) {
+    const Vec3 goal = points[nextPoint];
+    legStart = start;
+    legDuration = glm::distance(start, goal) / speed / GetTimeMultiplier();
+    legTime = 0;
+    turnStart = Object().Rotation();
+    heading = LookRotation(goal - start);
+    turnTime = 0;
 }
 
 float MovingPointsObject::GetTimeMultiplier() const {

@@ -18,7 +18,8 @@ const ObjectSpawnData<SceneObject>& ImprovingObjects::GetFireBaseImproveData(int
 }
 
 const ObjectImproveData<Player>* ImprovingObjects::GetTransportImproveData(CurrentControl control, int level) const {
-    const auto transport = std::ranges::find(TransportImproveLevels, control, &TransportImproveData<Player>::TransportID);
+    const auto transport =
+        std::ranges::find(TransportImproveLevels, control, &TransportImproveData<Player>::TransportID);
     if (transport == TransportImproveLevels.end()) return nullptr;
     return &EntryOfLevel(transport->ImproveLevels, level, &ObjectImproveData<Player>::ImproveLevel);
 }

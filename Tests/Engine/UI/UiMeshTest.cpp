@@ -1,5 +1,7 @@
 #include "Engine/UI/UiMesh.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 
 #include "Engine/Core/Asset.h"
@@ -81,6 +83,23 @@ TEST_F(UiMeshTest, ACountingNumberNeedsNoNewPicturesOrMemory) {
     }
     EXPECT_EQ(allocations.Count(), 0);
     EXPECT_TRUE(mesh.Atlas().TakeUploads().empty());
+}
+
+TEST_F(UiMeshTest, AClockThatHasShownOneDigitGoesOnWithoutNewMemory) {
+    auto& label = Add<Label>(canvas, {.Size = {600, 100}}, "00:00");
+    label.SetFont({.Outline = 0.1f});
+    mesh.Build(0.5f);
+    mesh.Atlas().TakeUploads();
+
+    const AllocationCounter allocations;
+    std::array<char, 5> clock{'0', '0', ':', '0', '0'};
+    for (int second = 0; second < 3600; second += 7) {
+        clock = {static_cast<char>('0' + second / 600), static_cast<char>('0' + second / 60 % 10), ':',
+                 static_cast<char>('0' + second % 60 / 10), static_cast<char>('0' + second % 10)};
+        label.SetText({clock.data(), clock.size()});
+        mesh.Build(0.5f);
+    }
+    EXPECT_EQ(allocations.Count(), 0);
 }
 
 TEST_F(UiMeshTest, AFullAtlasMakesRoomForWhatIsShowing) {

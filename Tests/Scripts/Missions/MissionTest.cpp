@@ -22,7 +22,9 @@ protected:
         mission->missionResults.push_back(std::move(result));
     }
 
-    static void CountFire(ExtinguishingType by) { Saved().StatisticsInfo.IncreaseExtinguishedFireSourcesCount(ExtinguishingArgs{by}); }
+    static void CountFire(ExtinguishingType by) {
+        Saved().StatisticsInfo.IncreaseExtinguishedFireSourcesCount(ExtinguishingArgs{by});
+    }
 
     std::optional<Mission> mission;
 };

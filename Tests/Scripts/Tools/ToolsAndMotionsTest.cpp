@@ -5,6 +5,7 @@
 #include "Scripts/Tools/CameraFlyController.h"
 #include "Scripts/Tools/FOVController.h"
 #include "Scripts/Tools/Pulsation.h"
+#include "Support/AllocationCounter.h"
 #include "Support/SceneTest.h"
 
 namespace Cinder {
@@ -26,6 +27,21 @@ TEST_F(ToolsAndMotions, APathIsWalkedFromTheStartAndThenRoundAndRoundAtTheCurves
     RunSeconds(2.5f);
     EXPECT_TRUE(IsNear(walker.Position(), {2, 0, 1}, 0.1f));
     EXPECT_TRUE(IsNear(walker.Object().Forward(), -Axis::Forward, 0.01f));
+}
+
+TEST_F(ToolsAndMotions, GoingRoundAPathForLongMakesNoGarbage) {
+    SceneObject& points = scene.Create("points");
+    for (const Vec3& point : {Vec3(3, 0, 0), Vec3(3, 0, 0.1f), Vec3(3, 0, 3), Vec3(0, 0, 3)})
+        points.AddChild("p", point);
+    auto& walker = scene.Create("walker").Add<MovingPointsObject>();
+    walker.movingPointsParent = points;
+    walker.speed = 6;
+    RunSeconds(1);
+
+    const AllocationCounter allocations;
+    RunSeconds(20);
+    EXPECT_EQ(allocations.Count(), 0);
+    EXPECT_LE(glm::distance(walker.Position(), {1.5f, 0, 1.5f}), 2.2f);
 }
 
 TEST_F(ToolsAndMotions, AShakeRestsForItsPauseAndComesAgain) {

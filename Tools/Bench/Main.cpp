@@ -1,0 +1,408 @@
+#include <fmt/core.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+
+#include "Bench/AllocationCount.h"
+#include "Content/Scenes.h"
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Rendering/Gl.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/UI/Button.h"
+#include "Platform/Application.h"
+#include "Platform/Clock.h"
+#include "Platform/Local/LocalConsent.h"
+#include "Platform/PreferenceStore.h"
+#include "Platform/ScreenLayout.h"
+#include "Platform/Services/AdClient.h"
+#include "Scripts/Components/FireZone.h"
+#include "Scripts/Components/LockedZoneUI.h"
+#include "Scripts/Components/UnlockableZoneComponent.h"
+#include "Scripts/Systems/Game/Zones/UnlockZoneSystem.h"
+#include "TestPlayer/Dialogs.h"
+#include "TestPlayer/Finger.h"
+#include "TestPlayer/FireFighting.h"
+#include "TestPlayer/GameView.h"
+#include "TestPlayer/Pilot.h"
+#include "Tornel/Data/RecordJson.h"
+
+namespace Cinder {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr int helperCount = 6;
+constexpr int paidZonesKeptLocked = 3;  // opened while the figures are taken, so that coins fly
+constexpr float startingMoney = 1e7f;
+constexpr double longestApproachSeconds = 240;
+constexpr double settlingSeconds = 3;  // for the helpers to come out and the opened zones to grow to full size
+constexpr int emptyFrames = 60;
+constexpr int warmUpFrames = 60;  // drawn before the figures are taken, for whatever first comes into view there
+
+struct Options {
+    std::filesystem::path DataFolder;
+    glm::ivec2 Size{540, 960};
+    int Frames = 300;
+    int IdleFrames = 120;
+    uint64_t Seed = 1;
+    std::filesystem::path Shot;
+};
+
+/// A network that has nothing to show, so that no full-screen ad covers the frames being measured.
+class EmptyAdNetwork final : public AdClient {
+public:
+    void RaiseEventsOnMainThread() override {}
+    void Initialize(std::function<void(bool)> onComplete) override { onComplete(true); }
+    std::string TestUnitId(AdFormat /*format*/) const override { return {}; }
+    void Load(AdFormat /*format*/, const std::string& /*unitId*/, LoadCallback onLoaded) override {
+        onLoaded(nullptr, ServiceError{3, "No fill"});
+    }
+    std::shared_ptr<BannerView> CreateBanner(const std::string& /*unitId*/, BannerSize /*size*/,
+                                             BannerPosition /*position*/) override {
+        return std::make_shared<EmptyBanner>();
+    }
+
+private:
+    struct EmptyBanner final : BannerView {
+        void Load() override {}
+        void Show() override {}
+        void Hide() override {}
+    };
+};
+
+/// A scratch folder for the save, unless one is given.
+struct DataFolderInUse {
+    explicit DataFolderInUse(std::filesystem::path given) : Path(std::move(given)), scratch(Path.empty()) {
+        if (scratch) Path = std::filesystem::temp_directory_path() / fmt::format("cindertown-bench-{}", getpid());
+        std::filesystem::create_directories(Path);
+    }
+    DataFolderInUse(const DataFolderInUse&) = delete;
+    DataFolderInUse& operator=(const DataFolderInUse&) = delete;
+    ~DataFolderInUse() {
+        std::error_code ignored;
+        if (scratch) std::filesystem::remove_all(Path, ignored);
+    }
+
+    std::filesystem::path Path;
+
+private:
+    bool scratch;
+};
+
+/// Wall time since the kernel started this process, so that loading the program's libraries counts too.
+double MillisecondsSinceProcessStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), {});
+    const size_t afterName = text.rfind(')');
+    if (afterName == std::string::npos) return 0;
+    std::istringstream fields(text.substr(afterName + 2));
+    std::string field;
+    for (int index = 3; index < 22 && fields >> field; ++index) {
+    }
+    unsigned long long startTicks = 0;
+    fields >> startTicks;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double nowMs = static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+    return nowMs - static_cast<double>(startTicks) * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// A window, presented without waiting for the display, where there is one to show it; else a surface of its own,
+/// whose every frame is finished before it counts as presented.
+DisplayMode DisplayKind() {
+    const bool hasDisplay = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+    return hasDisplay && std::getenv("SDL_VIDEODRIVER") == nullptr ? DisplayMode::Window : DisplayMode::Offscreen;
+}
+
+double Milliseconds(Stopwatch::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+/// A player past the tutorial, with the engine and money enough for the whole city.
+void PutSaveInPlace(const std::filesystem::path& folder) {
+    Tornel::PlayerData save;
+    save.TutorialData.CompleteTutorial();
+    save.ExtinguishingCarProperties.BuyTransport();
+    save.Wallet.AddMoney(startingMoney);
+
+    PreferenceStore store(folder / "preferences.db");
+    store.SetString("saveKey", Tornel::RecordWriter::ToJson(save));
+    store.SetInt(LocalConsent::AnswerKey, 1);
+    store.SetInt("ReceivedRewardsCount", 7);  // every daily reward taken
+    store.Commit();
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    const auto index = static_cast<size_t>(std::lround(fraction * static_cast<double>(values.size() - 1)));
+    return values[std::min(index, values.size() - 1)];
+}
+
+/// Plays the shipped game from a save, and measures its start, a player standing still at the base, and the busiest
+/// moment of the open city.
+class Bench {
+public:
+    explicit Bench(const Options& options)
+        : options(options),
+          application({.DataFolder = folder(options),
+                       .Display = DisplayKind(),
+                       .Size = options.Size,
+                       .WaitForDisplay = false,
+                       .Language = "en",
+                       .Seed = options.Seed,
+                       .Services = {.Clock = std::make_shared<FrameClock>(MakeDateTime(2025y / 6 / 2, 10h)),
+                                    .Ads = std::make_shared<EmptyAdNetwork>()},
+                       .Scenes = ShippedScenes()}) {}
+
+    void Start();
+    void OpenTheCity();
+    void StandStillAtBase();
+    void ApproachLargestZone();
+    void MeasureEmptyFrames();
+    void MeasureBusiestMoment();
+    void MeasureSimulation();
+    void Print() const;
+    Application& Game() { return application; }
+
+private:
+    static std::filesystem::path folder(const Options& options) {
+        PutSaveInPlace(options.DataFolder);
+        return options.DataFolder;
+    }
+
+    void Answer();
+    void StepFor(double gameSeconds);
+    void BuyNextZone();
+    void PlayOn();
+    static FireZone& LargestZone();
+
+    const Options& options;
+    Application application;
+    Finger finger{application};
+    Dialogs dialogs{application, finger, AdPolicy::None};
+    Pilot pilot{finger, options.Seed + 2};
+    std::optional<FireFighting> fireFighting;
+    Ref<FireZone> zone;
+    std::vector<Ref<UnlockableZoneComponent>> paidZones;
+
+    double startMs = 0;
+    double idleAllocationsPerFrame = 0;
+    double emptyFrameMs = 0;
+    std::vector<double> frameMs;
+    std::vector<double> simulationMs;
+    Gl::Workload heaviest;
+    int zonesBought = 0;
+};
+
+void Bench::Answer() {
+    finger.OnFrame();
+    dialogs.AnswerServices();
+    if (GameView::IsRunning()) dialogs.AnswerGame();
+}
+
+void Bench::Start() {
+    // What the loading scene does while it only waits for its time to pass is left out of the start.
+    double waitingMs = 0;
+    while (!GameView::IsRunning()) {
+        if (Time::Now() > longestApproachSeconds) throw std::runtime_error("the game scene does not start");
+        Answer();
+        const bool loading = Scene::Current().LoadedIndex() == 0;
+        const auto before = Stopwatch::now();
+        application.Step();
+        if (loading && Scene::Current().LoadedIndex() == 0) waitingMs += Milliseconds(Stopwatch::now() - before);
+    }
+    startMs = MillisecondsSinceProcessStart() - waitingMs;
+}
+
+/// Opens every zone but a few paid ones next to the largest, and hires the helpers, as the game's own systems do.
+void Bench::OpenTheCity() {
+    StepFor(1);
+    zone = LargestZone();
+    std::vector<Ref<UnlockableZoneComponent>> locked;
+    for (const auto& plot : GameView::Zones().UnlockableZones) {
+        if (!plot->Unlocked) locked.push_back(plot);
+    }
+    const Vec3 middle = zone->Position();
+    std::ranges::sort(locked, {}, [middle](const auto& plot) { return glm::distance(plot->Position(), middle); });
+
+    UnlockZoneSystem& unlocker = Tornel::Bootstrap::GetSystem<UnlockZoneSystem>();
+    for (const Ref<UnlockableZoneComponent>& plot : locked) {
+        const bool nearby = plot->UnlockMethod == UnlockMethod::For_Money && plot != zone->AttachedUnlockableZone;
+        if (nearby && std::ssize(paidZones) < paidZonesKeptLocked) {
+            paidZones.push_back(plot);
+        } else {
+            unlocker.UnlockZoneDirectly(plot.Get());
+        }
+    }
+    for (int helper = 0; helper < helperCount; ++helper) GameView::Saved().HelpersData.BuyHelper();
+    StepFor(settlingSeconds);
+}
+
+void Bench::StepFor(double gameSeconds) {
+    for (const double end = Time::Now() + gameSeconds; Time::Now() < end;) {
+        Answer();
+        application.Step();
+    }
+}
+
+void Bench::StandStillAtBase() {
+    finger.Lift();
+    for (int frame = 0; frame < options.IdleFrames / 2; ++frame) {
+        application.Step();
+        application.Draw();
+    }
+    const int64_t before = MainThreadAllocations();
+    for (int frame = 0; frame < options.IdleFrames; ++frame) {
+        application.Step();
+        application.Draw();
+    }
+    idleAllocationsPerFrame =
+        static_cast<double>(MainThreadAllocations() - before) / static_cast<double>(options.IdleFrames);
+}
+
+FireZone& Bench::LargestZone() {
+    FireZone* largest = nullptr;
+    for (const auto& candidate : GameView::Zones().FireZones()) {
+        if (candidate->IsVip() || candidate->TargetPlayerControl == CurrentControl::Helicopter_Player) continue;
+        if (largest == nullptr || candidate->FireSources.size() > largest->FireSources.size())
+            largest = candidate.Get();
+    }
+    if (largest == nullptr) throw std::runtime_error("no zone burns");
+    return *largest;
+}
+
+void Bench::ApproachLargestZone() {
+    fireFighting.emplace(finger, pilot);
+    const double giveUp = Time::Now() + longestApproachSeconds;
+    while (!GameView::Zones().ExtinguishingInProgress()) {
+        if (Time::Now() > giveUp) throw std::runtime_error("cannot reach " + zone->Object().Name);
+        Answer();
+        fireFighting->Work(*zone);
+        application.Step();
+    }
+    for (int frame = 0; frame < warmUpFrames; ++frame) {
+        Answer();
+        fireFighting->Work(*zone);
+        application.Step();
+        application.Draw();
+    }
+}
+
+void Bench::MeasureEmptyFrames() {
+    std::vector<double> times;
+    for (int frame = 0; frame < emptyFrames; ++frame) {
+        const auto before = Stopwatch::now();
+        application.DrawEmpty();
+        times.push_back(Milliseconds(Stopwatch::now() - before));
+    }
+    emptyFrameMs = Percentile(times, 0.5);
+}
+
+/// Presses the lock icon of the next paid zone, which may stand off screen, as soon as the coins of the last have
+/// landed.
+void Bench::BuyNextZone() {
+    std::erase_if(paidZones, [](const auto& plot) { return plot->Unlocked; });
+    if (paidZones.empty()) return;
+    const LockedZoneUI* icon = Tornel::Bootstrap::GetSystem<UnlockZoneSystem>().FindIcon(*paidZones.front());
+    if (icon == nullptr || !icon->BuyButton->Interactable) return;  // its coins are flying
+    icon->BuyButton->OnClick.Raise();
+    ++zonesBought;
+}
+
+void Bench::PlayOn() {
+    Answer();
+    if (!zone->FireLuquidated()) fireFighting->Work(*zone);
+    BuyNextZone();
+}
+
+void Bench::MeasureBusiestMoment() {
+    for (int frame = 0; frame < options.Frames; ++frame) {
+        PlayOn();
+        const auto start = Stopwatch::now();
+        application.Step();
+        application.Draw();
+        frameMs.push_back(Milliseconds(Stopwatch::now() - start));
+        const Gl::Workload& work = Gl::Work();
+        heaviest.DrawCalls = std::max(heaviest.DrawCalls, work.DrawCalls);
+        heaviest.Triangles = std::max(heaviest.Triangles, work.Triangles);
+    }
+}
+
+/// The same moment played on without drawing, which would otherwise leave the caches to the driver and the display.
+void Bench::MeasureSimulation() {
+    for (int frame = 0; frame < options.Frames; ++frame) {
+        PlayOn();
+        const auto start = Stopwatch::now();
+        application.Step();
+        simulationMs.push_back(Milliseconds(Stopwatch::now() - start));
+    }
+}
+
+void Bench::Print() const {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const double peakRssMb = static_cast<double>(usage.ru_maxrss) / 1024;
+    fmt::print("{} frames at {}x{}, spraying {} ({} fires); {} zones bought meanwhile; {} errors\n", options.Frames,
+               options.Size.x, options.Size.y, zone->Object().Name, zone->FireSources.size(), zonesBought,
+               Errors::Count());
+    fmt::print(R"({{"empty_frame_ms":{:.3f},"frame_ms_p50":{:.3f},"frame_ms_p99":{:.3f},"simulation_ms_p50":{:.3f},)"
+               R"("simulation_ms_p99":{:.3f},"draw_calls":{},"triangles":{},"idle_allocations_per_frame":{:.2f},)"
+               R"("start_ms":{:.1f},"peak_rss_mb":{:.1f}}})"
+               "\n",
+               emptyFrameMs, Percentile(frameMs, 0.5), Percentile(frameMs, 0.99), Percentile(simulationMs, 0.5),
+               Percentile(simulationMs, 0.99), heaviest.DrawCalls, heaviest.Triangles, idleAllocationsPerFrame, startMs,
+               peakRssMb);
+}
+
+int Run(Options options) {
+    const DataFolderInUse data(options.DataFolder);
+    options.DataFolder = data.Path;
+    Bench bench(options);
+    bench.Start();
+    bench.OpenTheCity();
+    bench.StandStillAtBase();
+    bench.ApproachLargestZone();
+    bench.MeasureEmptyFrames();
+    bench.MeasureBusiestMoment();
+    if (!options.Shot.empty()) bench.Game().SaveScreenshot(options.Shot);
+    bench.MeasureSimulation();
+    bench.Print();
+    return Errors::Count() == 0 ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace Cinder
+
+int main(int argc, char** argv) try {
+    using namespace Cinder;
+    Options options;
+    CLI::App app("Plays the busiest moment of Cinder Town and measures it.");
+    app.add_option("--data-dir", options.DataFolder, "Where the save is put; a scratch folder unless given");
+    const auto setSize = [&options](const std::string& text) {
+        const auto size = ParseWindowSize(text);
+        if (!size) throw CLI::ValidationError("--size", "expected WxH in pixels, such as 540x960");
+        options.Size = *size;
+    };
+    app.add_option_function<std::string>("--size", setSize, "WxH in pixels");
+    app.add_option("--frames", options.Frames, "Of the busiest moment, drawn; as many again follow undrawn")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--idle-frames", options.IdleFrames, "Standing still at the base")->check(CLI::PositiveNumber);
+    app.add_option("--seed", options.Seed, "Of the random source");
+    app.add_option("--shot", options.Shot, "Also save a PNG of the last frame measured");
+    CLI11_PARSE(app, argc, argv);
+    Log::SetThreshold(Log::Level::Error);
+    return Run(options);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "cindertown-bench: {}\n", error.what());
+    return 1;
+}
