@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -90,7 +93,13 @@ void PreferenceDatabase::WriteRow(const std::string& key, const PreferenceStore:
 
 void PreferenceDatabase::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_DONE) return;
-    throw DatabaseError(sqlite3_errmsg(connection.get()), result == SQLITE_NOTADB || result == SQLITE_CORRUPT);
+    std::string message = sqlite3_errmsg(connection.get());
+    // SQLite's words for a failed read or write leave out why, a full disk among the reasons; the system's say it.
+    const int kind = result & 0xff;
+    const int cause = sqlite3_system_errno(connection.get());
+    if ((kind == SQLITE_IOERR || kind == SQLITE_CANTOPEN) && cause != 0)
+        message += fmt::format(" ({})", std::strerror(cause));
+    throw DatabaseError(message.c_str(), kind == SQLITE_NOTADB || kind == SQLITE_CORRUPT);
 }
 
 void PreferenceDatabase::Execute(const char* sql) {
