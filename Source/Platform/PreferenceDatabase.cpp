@@ -99,7 +99,9 @@ void PreferenceDatabase::Check(int result) const {
     const int cause = sqlite3_system_errno(connection.get());
     if ((kind == SQLITE_IOERR || kind == SQLITE_CANTOPEN) && cause != 0)
         message += fmt::format(" ({})", std::strerror(cause));
-    throw DatabaseError(message.c_str(), kind == SQLITE_NOTADB || kind == SQLITE_CORRUPT);
+    // A file that opened for writing and then refuses it claims a format that this SQLite may only read, as a damaged
+    // header does; an unwritable file or folder is refused when it opens.
+    throw DatabaseError(message.c_str(), kind == SQLITE_NOTADB || kind == SQLITE_CORRUPT || kind == SQLITE_READONLY);
 }
 
 void PreferenceDatabase::Execute(const char* sql) {
