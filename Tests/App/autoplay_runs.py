@@ -53,11 +53,14 @@ def copy_save(source, target):
         shutil.copytree(source, target)
 
 
-def make_saves(program, folder):
-    """A new player, one in the middle of the tutorial and one who has put out the whole city."""
+def make_saves(program, folder, made=None):
+    """A new player, one in the middle of the tutorial and one who has put out the whole city; those in `made`, if it is
+    given, are taken as they are."""
     folder = Path(folder)
     mid = folder / "mid-tutorial"
     late = folder / "late"
+    if made and (Path(made) / "late" / "preferences.db").exists():
+        return {"new": None, "mid-tutorial": Path(made) / "mid-tutorial", "late": Path(made) / "late"}
     plans = {mid: ["--seed", 11, "--minutes", 1.5], late: ["--seed", 12, "--until", "city", "--minutes", 60]}
     for save, plan in plans.items():
         shutil.rmtree(save, ignore_errors=True)
@@ -80,3 +83,11 @@ def stored_game(database):
     with sqlite3.connect(f"file:{database}?mode=ro", uri=True) as connection:
         row = connection.execute("SELECT value FROM preferences WHERE key = 'saveKey'").fetchone()
     return json.loads(row[0]) if row else None
+
+
+if __name__ == "__main__":
+    # autoplay_runs.py AUTOPLAY FOLDER makes the saves there, for the runs that take them with --saves.
+    import sys
+
+    shutil.rmtree(sys.argv[2], ignore_errors=True)
+    make_saves(sys.argv[1], sys.argv[2])

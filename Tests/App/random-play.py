@@ -54,11 +54,12 @@ def main():
     parser.add_argument("--minutes", type=float, default=1, help="of game time in each run")
     parser.add_argument("--jobs", type=int, default=3)
     parser.add_argument("--work", help="a folder to keep the saves in")
+    parser.add_argument("--saves", help="a folder of saves made before, to play from")
     options = parser.parse_args()
     os.nice(5)
 
     work = Path(options.work or tempfile.mkdtemp(prefix="random-play-"))
-    saves = autoplay_runs.make_saves(options.autoplay, work / "saves")
+    saves = autoplay_runs.make_saves(options.autoplay, work / "saves", options.saves)
     plays = [(name, seed) for seed in range(options.first_seed, options.first_seed + options.seeds) for name in saves]
 
     def play(plan):
