@@ -48,6 +48,17 @@ def progress(game):
     return facts
 
 
+def lost(before, after, ever):
+    """What of `before` is missing from `after`, but for the one zone that is lit again once the whole city is out: all
+    the zones ever liquidated in `ever` but that one are liquidated in `after`."""
+    missing = before - after
+    relit = {fact for fact in missing if fact.endswith(" liquidated")}
+    liquidated = {fact for fact in ever if fact.endswith(" liquidated")}
+    if len(relit) == 1 and liquidated - after == relit:
+        missing -= relit
+    return missing
+
+
 class Chain:
     """One data folder, played on and killed again and again."""
 
@@ -56,6 +67,7 @@ class Chain:
         self.folder = Path(folder)
         self.random = random.Random(seed)
         self.stored = set()
+        self.ever = set()
         self.kills = 0
         self.finished_city = False
         shutil.rmtree(self.folder, ignore_errors=True)
@@ -89,6 +101,7 @@ class Chain:
             if game.returncode == 0 and "city" in plan:
                 self.finished_city = True
                 self.stored = progress(autoplay_runs.stored_game(self.database))
+                self.ever |= self.stored
                 return None
             return f"the game ended by itself with status {game.returncode}:\n{output[-3000:]}"
         game.send_signal(signal.SIGKILL)
@@ -99,8 +112,9 @@ class Chain:
         if verdict != "ok":
             return f"the store is damaged after kill {self.kills}: {verdict}"
         after = progress(autoplay_runs.stored_game(self.database))
-        if lost := seen - after:
-            return f"after kill {self.kills}, stored progress is gone: {sorted(lost)}"
+        self.ever |= seen | after
+        if gone := lost(seen, after, self.ever):
+            return f"after kill {self.kills}, stored progress is gone: {sorted(gone)}"
         self.stored = after
         return None
 
@@ -109,8 +123,8 @@ class Chain:
         run = autoplay_runs.autoplay(self.program, self.folder, "--minutes", 0)
         if run.status != 0:
             return "it does not start again: " + run.describe()
-        if lost := self.stored - progress(autoplay_runs.stored_game(self.database)):
-            return f"starting again lost {sorted(lost)}"
+        if gone := lost(self.stored, progress(autoplay_runs.stored_game(self.database)), self.ever):
+            return f"starting again lost {sorted(gone)}"
         return None
 
 
