@@ -66,8 +66,12 @@ def main():
         name, seed = plan
         folder = work / "runs" / f"{name}-{seed}"
         autoplay_runs.copy_save(saves[name], folder)
+        # Each seed also has its own way with ads and its own language, so that their paths are played too.
+        ads = ("watch", "close", "none")[seed % 3]
+        language = ("en", "ru", "th", "tr", "pt")[seed % 5]
         run = autoplay_runs.autoplay(
-            options.autoplay, folder, "--seed", seed, "--random", "--minutes", options.minutes, "--ads", "watch"
+            options.autoplay, folder, "--seed", seed, "--random", "--minutes", options.minutes, "--ads", ads,
+            "--language", language,
         )
         return plan, run, judge(run)
 
