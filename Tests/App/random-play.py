@@ -8,6 +8,7 @@ random-play.py AUTOPLAY [--seeds N] [--minutes M] [--jobs J] [--work DIR]
 import argparse
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 from concurrent.futures import ThreadPoolExecutor
@@ -16,21 +17,27 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import autoplay_runs  # noqa: E402
 
-WARM_UP_SECONDS = 120
+# A late save takes several minutes to fill its streets; a count is judged only on a run long enough to show a trend
+# after that.
+SHORTEST_WARM_UP_SECONDS = 120
+FEWEST_JUDGED_COUNTS = 9
 
 # How much a count must have grown from the first count after the warm-up to the last before steady growth is a leak.
 SMALLEST_LEAK = {"objects": 20, "listeners": 10, "tweens": 5, "routines": 5, "memory_mb": 8}
 
 
-def steady_growth(counts):
-    """The counts that rose from each third of the run to the next, all of each above all of the one before."""
-    samples = [count for time, count in counts if time >= WARM_UP_SECONDS]
-    if len(samples) < 6:
+def steady_growth(counts, names):
+    """The counts that rose from each third of the run, past its first quarter, to the next: all of each above all of
+    the one before."""
+    warm_up = max(SHORTEST_WARM_UP_SECONDS, counts[-1][0] / 4 if counts else 0)
+    samples = [count for time, count in counts if time >= warm_up]
+    if len(samples) < FEWEST_JUDGED_COUNTS:
         return []
     third = len(samples) // 3
     parts = [samples[:third], samples[third : 2 * third], samples[2 * third :]]
     grown = []
-    for name, least in SMALLEST_LEAK.items():
+    for name in names:
+        least = SMALLEST_LEAK[name]
         values = [[sample[name] for sample in part] for part in parts]
         rising = all(min(later) > max(earlier) for earlier, later in zip(values, values[1:]))
         if rising and values[2][-1] - values[0][0] >= least:
@@ -38,10 +45,10 @@ def steady_growth(counts):
     return grown
 
 
-def judge(run):
+def judge(run, names):
     if run.status != 0 or not run.last.get("reached") or run.last.get("errors", 1) != 0:
         return "failed: " + run.describe()
-    if grown := steady_growth(run.counts):
+    if grown := steady_growth(run.counts, names):
         return "grew steadily: " + ", ".join(grown) + "\n" + run.describe()
     return None
 
@@ -58,6 +65,9 @@ def main():
     options = parser.parse_args()
     os.nice(5)
 
+    # AddressSanitizer holds freed memory back for a while, so that memory grows through a run of any length.
+    libraries = subprocess.run(["ldd", options.autoplay], capture_output=True, text=True).stdout
+    judged = [name for name in SMALLEST_LEAK if name != "memory_mb" or "libasan" not in libraries]
     work = Path(options.work or tempfile.mkdtemp(prefix="random-play-"))
     saves = autoplay_runs.make_saves(options.autoplay, work / "saves", options.saves)
     plays = [(name, seed) for seed in range(options.first_seed, options.first_seed + options.seeds) for name in saves]
@@ -73,7 +83,7 @@ def main():
             options.autoplay, folder, "--seed", seed, "--random", "--minutes", options.minutes, "--ads", ads,
             "--language", language,
         )
-        return plan, run, judge(run)
+        return plan, run, judge(run, judged)
 
     passed = failed = 0
     game_seconds = wall_seconds = 0.0
