@@ -12,6 +12,8 @@
 namespace Cinder {
 namespace {
 
+constexpr int busyMilliseconds = 2000;
+
 std::string TextAt(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
     return text == nullptr ? "" : std::string(text, sqlite3_column_bytes(row, column));
@@ -50,6 +52,8 @@ PreferenceDatabase::PreferenceDatabase(const std::filesystem::path& file) {
     const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     connection.reset(opened);
     Check(result);
+    // Another program that reads the file, a backup say, may lock it for a moment; that is waited out, not failed.
+    sqlite3_busy_timeout(opened, busyMilliseconds);
     if (sqlite3_db_readonly(opened, "main") == 1) throw DatabaseError("the file is read-only", false);
 
     Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL");

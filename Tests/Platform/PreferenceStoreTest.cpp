@@ -6,8 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
+#include <optional>
+#include <thread>
 
 #include "Engine/Core/Random.h"
 #include "Support/LogCapture.h"
@@ -155,6 +158,32 @@ TEST_F(PreferenceStoreTest, AKillLosesNoCommitAndSplitsNone) {
         EXPECT_EQ(store.GetInt("first"), store.GetInt("second"));
         EXPECT_EQ(Query("PRAGMA integrity_check"), "ok ");
     }
+}
+
+TEST_F(PreferenceStoreTest, AnotherProgramsMomentaryLockIsWaitedOut) {
+    {
+        PreferenceStore store(file);
+        store.SetInt("money", 1);
+        store.Commit();
+    }
+    sqlite3* reader = nullptr;
+    sqlite3_open(file.c_str(), &reader);
+    ASSERT_EQ(
+        sqlite3_exec(reader, "PRAGMA journal_mode=DELETE; BEGIN; SELECT * FROM preferences", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    std::thread release([reader] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+    });
+
+    std::optional<PreferenceStore> store;
+    EXPECT_NO_THROW(store.emplace(file));
+    release.join();
+    sqlite3_close(reader);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt("money"), 1);
+    store->SetInt("money", 2);
+    EXPECT_TRUE(store->Commit());
 }
 
 TEST_F(PreferenceStoreTest, AnyDamagedFileOpensAndTakesNewCommits) {
