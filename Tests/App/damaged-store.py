@@ -94,6 +94,8 @@ def main():
             passed += 1
         shutil.rmtree(folder, ignore_errors=True)
     print(f"{passed} passed, {failed} failed")
+    if not options.work and not failed:
+        shutil.rmtree(work, ignore_errors=True)
     return 1 if failed else 0
 
 

@@ -162,6 +162,8 @@ def main():
     kills = sum(chain.kills for chain in chains)
     print(f"{kills} kills, {failed} faults")
     print(f"{kills - failed} passed, {failed} failed")
+    if not options.work and not failed:
+        shutil.rmtree(work, ignore_errors=True)
     return 1 if failed or kills < options.kills else 0
 
 

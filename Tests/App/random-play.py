@@ -106,6 +106,8 @@ def main():
         f"peaks: " + ", ".join(f"{value} {name}" for name, value in peaks.items())
     )
     print(f"{passed} passed, {failed} failed")
+    if not options.work and not failed:
+        shutil.rmtree(work, ignore_errors=True)
     return 1 if failed else 0
 
 
