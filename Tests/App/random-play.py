@@ -76,12 +76,13 @@ def main():
         name, seed = plan
         folder = work / "runs" / f"{name}-{seed}"
         autoplay_runs.copy_save(saves[name], folder)
-        # Each seed also has its own way with ads and its own language, so that their paths are played too.
+        # Each seed also has its own way with ads, language and screen shape, so that their paths are played too.
         ads = ("watch", "close", "none")[seed % 3]
         language = ("en", "ru", "th", "tr", "pt")[seed % 5]
+        size = ("540x960", "450x1050", "768x1024", "1200x900")[seed % 4]
         run = autoplay_runs.autoplay(
             options.autoplay, folder, "--seed", seed, "--random", "--minutes", options.minutes, "--ads", ads,
-            "--language", language,
+            "--language", language, "--size", size,
         )
         return plan, run, judge(run, judged)
 
