@@ -2,12 +2,17 @@
 
 #include <sqlite3.h>
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <optional>
 
 namespace Cinder {
 namespace {
+
+constexpr int busyMilliseconds = 2000;
 
 std::string TextAt(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
@@ -47,6 +52,8 @@ PreferenceDatabase::PreferenceDatabase(const std::filesystem::path& file) {
     const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     connection.reset(opened);
     Check(result);
+    // Another program that reads the file, a backup say, may lock it for a moment; that is waited out, not failed.
+    sqlite3_busy_timeout(opened, busyMilliseconds);
     if (sqlite3_db_readonly(opened, "main") == 1) throw DatabaseError("the file is read-only", false);
 
     Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL");
@@ -90,7 +97,15 @@ void PreferenceDatabase::WriteRow(const std::string& key, const PreferenceStore:
 
 void PreferenceDatabase::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_DONE) return;
-    throw DatabaseError(sqlite3_errmsg(connection.get()), result == SQLITE_NOTADB || result == SQLITE_CORRUPT);
+    std::string message = sqlite3_errmsg(connection.get());
+    // SQLite's words for a failed read or write leave out why, a full disk among the reasons; the system's say it.
+    const int kind = result & 0xff;
+    const int cause = sqlite3_system_errno(connection.get());
+    if ((kind == SQLITE_IOERR || kind == SQLITE_CANTOPEN) && cause != 0)
+        message += fmt::format(" ({})", std::strerror(cause));
+    // A file that opened for writing and then refuses it claims a format that this SQLite may only read, as a damaged
+    // header does; an unwritable file or folder is refused when it opens.
+    throw DatabaseError(message.c_str(), kind == SQLITE_NOTADB || kind == SQLITE_CORRUPT || kind == SQLITE_READONLY);
 }
 
 void PreferenceDatabase::Execute(const char* sql) {

@@ -29,7 +29,7 @@ const T* FindAs(const PreferenceStore::Table& values, std::string_view key) {
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(const fs::path& file) try {
+PreferenceStore::PreferenceStore(const fs::path& file) try : path(file) {
     try {
         database = std::make_unique<PreferenceDatabase>(file);
         values = database->ReadAll();
@@ -71,8 +71,8 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 bool PreferenceStore::Commit() {
     if (changed.empty()) return true;
     try {
-        database->Write(changed, values);
-    } catch (const DatabaseError& error) {
+        Write();
+    } catch (const std::exception& error) {
         if (!std::exchange(lastCommitFailed, true)) {
             Log::Error("Cannot save the game: {}. What was saved before is kept; trying again.", error.what());
         }
@@ -81,6 +81,31 @@ bool PreferenceStore::Commit() {
     if (std::exchange(lastCommitFailed, false)) Log::Warning("The game is being saved again.");
     changed.clear();
     return true;
+}
+
+void PreferenceStore::Write() {
+    if (!database) {
+        database = std::make_unique<PreferenceDatabase>(path);
+        databaseIsNew = true;
+    }
+    try {
+        if (!databaseIsNew) {
+            database->Write(changed, values);
+            return;
+        }
+        KeySet all;
+        for (const auto& [key, value] : values) all.insert(key);
+        all.insert(changed.begin(), changed.end());
+        database->Write(all, values);
+        databaseIsNew = false;
+    } catch (const DatabaseError& error) {
+        if (!error.FileIsDamaged) throw;
+        // Damage where reading did not reach shows only now. What this store holds is whole, so a new file gets it all.
+        database.reset();
+        Log::Warning("The saved game is damaged ({}). It is kept as {}, and saved anew.", error.what(),
+                     MoveAside(path).string());
+        Write();
+    }
 }
 
 void PreferenceStore::Set(std::string_view key, Value value) {

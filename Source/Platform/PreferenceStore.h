@@ -36,13 +36,17 @@ public:
     void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
     void DeleteKey(std::string_view key);
 
-    /// Writes the changes to disk now, all or none. A failure is logged and they stay pending for the next commit.
+    /// Writes the changes to disk now, all or none. A failure is logged and they stay pending for the next commit. A
+    /// file found damaged only now is moved aside too, and a new one given every value.
     bool Commit();
 
 private:
     void Set(std::string_view key, Value value);
+    void Write();
 
+    std::filesystem::path path;
     std::unique_ptr<PreferenceDatabase> database;
+    bool databaseIsNew = false;  // and so lacks the values that were not changed
     Table values;
     KeySet changed;
     bool lastCommitFailed = false;

@@ -6,9 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
+#include <optional>
+#include <thread>
 
+#include "Engine/Core/Random.h"
 #include "Support/LogCapture.h"
 #include "Support/TemporaryFolder.h"
 
@@ -154,6 +158,75 @@ TEST_F(PreferenceStoreTest, AKillLosesNoCommitAndSplitsNone) {
         EXPECT_EQ(store.GetInt("first"), store.GetInt("second"));
         EXPECT_EQ(Query("PRAGMA integrity_check"), "ok ");
     }
+}
+
+TEST_F(PreferenceStoreTest, AnotherProgramsMomentaryLockIsWaitedOut) {
+    {
+        PreferenceStore store(file);
+        store.SetInt("money", 1);
+        store.Commit();
+    }
+    sqlite3* reader = nullptr;
+    sqlite3_open(file.c_str(), &reader);
+    ASSERT_EQ(
+        sqlite3_exec(reader, "PRAGMA journal_mode=DELETE; BEGIN; SELECT * FROM preferences", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    std::thread release([reader] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+    });
+
+    std::optional<PreferenceStore> store;
+    EXPECT_NO_THROW(store.emplace(file));
+    release.join();
+    sqlite3_close(reader);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt("money"), 1);
+    store->SetInt("money", 2);
+    EXPECT_TRUE(store->Commit());
+}
+
+TEST_F(PreferenceStoreTest, AnyDamagedFileOpensAndTakesNewCommits) {
+    {
+        PreferenceStore store(file);
+        for (int key = 0; key < 60; ++key) store.SetString(fmt::format("key{}", key), std::string(300, 'a' + key % 26));
+        store.SetInt("count", 7);
+        store.SetFloat("share", 0.5f);
+        store.Commit();
+    }
+    std::string sound;
+    {
+        std::ifstream in(file, std::ios::binary);
+        sound.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(sound.size(), 4096U * 4);
+
+    Log::SetThreshold(Log::Level::Off);
+    RandomStream random(4);
+    int readable = 0;
+    for (int round = 0; round < 300; ++round) {
+        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove(entry.path());
+        std::string damaged = sound;
+        for (int left = random.Int(1, 4); left > 0; --left) {
+            damaged[static_cast<size_t>(random.Int(0, static_cast<int>(damaged.size())))] =
+                static_cast<char>(random.Int(0, 256));
+        }
+        std::ofstream(file, std::ios::binary) << damaged;
+        SCOPED_TRACE(round);
+
+        {
+            PreferenceStore store(file);
+            readable += store.GetInt("count") == 7;
+            store.SetInt("count", 8);
+            store.SetString("save", std::string(5000, 's'));
+            ASSERT_TRUE(store.Commit());
+        }
+        const PreferenceStore reopened(file);
+        ASSERT_EQ(reopened.GetInt("count"), 8);
+        ASSERT_EQ(reopened.GetString("save").size(), 5000U);
+    }
+    Log::SetThreshold(Log::Level::Warning);
+    EXPECT_GT(readable, 50) << "too few damaged files opened to test anything";
 }
 
 }  // namespace

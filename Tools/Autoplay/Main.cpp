@@ -7,6 +7,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/Scene.h"
 #include "Platform/ScreenLayout.h"
+#include "TestPlayer/Census.h"
 #include "TestPlayer/GameView.h"
 #include "TestPlayer/Playthrough.h"
 
@@ -71,14 +72,19 @@ int Run(const Options& options) {
 
     for (const auto& [time, text] : run.Log().Entries())
         fmt::print("{:3}:{:02} {}\n", static_cast<int>(time) / 60, static_cast<int>(time) % 60, text);
-    fmt::print("money {}, longest wait for a purchase {:.0f} s; {} listeners, {} tweens, {} routines\n",
-               GameView::Saved().Wallet.Money(), run.Log().LongestWaitForPurchase(), EventBase::TotalListeners(),
-               Scene::Current().RunningTweens().Count(), Scene::Current().RoutineCount());
+    for (const auto& [time, census] : run.Log().Counts())
+        fmt::print("{:3}:{:02} count: {}\n", static_cast<int>(time) / 60, static_cast<int>(time) % 60,
+                   census.ToString());
+    const Census last = Census::Take();
+    fmt::print("money {}, longest wait for a purchase {:.0f} s; {}\n", GameView::Saved().Wallet.Money(),
+               run.Log().LongestWaitForPurchase(), last.ToString());
     if (!run.Trouble().empty()) fmt::print("{}\n", run.Trouble());
     fmt::print(
-        R"({{"reached":{},"errors":{},"game_seconds":{:.2f},"wall_seconds":{:.2f},"live_objects":{},"state_hash":"{:016x}"}})"
+        R"({{"reached":{},"errors":{},"game_seconds":{:.2f},"wall_seconds":{:.2f},"live_objects":{},"listeners":{},)"
+        R"("tweens":{},"routines":{},"memory_mb":{:.1f},"state_hash":"{:016x}"}})"
         "\n",
-        reached, Errors::Count(), run.Log().Now(), wall.count(), Scene::Current().ObjectCount(), GameView::StateHash());
+        reached, Errors::Count(), run.Log().Now(), wall.count(), last.Objects, last.Listeners, last.Tweens,
+        last.Routines, last.MemoryMb, GameView::StateHash());
     return reached && Errors::Count() == 0 ? 0 : 1;
 }
 

@@ -1,6 +1,8 @@
 #include "TestPlayer/GameView.h"
 
 #include "Engine/Core/Random.h"
+#include "Engine/Physics/CharacterMover.h"
+#include "Engine/Physics/DynamicBody.h"
 #include "Engine/Scene/Scene.h"
 #include "Scripts/Components/FireSourceComponent.h"
 #include "Scripts/Components/Player.h"
@@ -58,6 +60,17 @@ float GameView::DistanceTo(Vec3 point) {
 bool GameView::IsOver(const Bounds& box, Vec3 point, float margin) {
     const Vec3 beyond = glm::abs(point - box.Center) - box.Extents;
     return beyond.x <= margin && beyond.z <= margin;
+}
+
+const SceneObject* GameView::BodyOutside(const Bounds& world) {
+    const Scene& scene = Scene::Current();
+    for (const auto* body : scene.FindAll<DynamicBody>()) {
+        if (!world.Contains(body->Object().Position())) return &body->Object();
+    }
+    for (const auto* walker : scene.FindAll<CharacterMover>()) {
+        if (!world.Contains(walker->Object().Position())) return &walker->Object();
+    }
+    return nullptr;
 }
 
 uint64_t GameView::StateHash() {

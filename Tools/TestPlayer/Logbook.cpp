@@ -10,6 +10,9 @@
 #include "TestPlayer/Shopping.h"
 
 namespace Cinder {
+namespace {
+constexpr double secondsBetweenCounts = 60;
+}  // namespace
 
 Logbook::Logbook() : startTime(Time::Now()) {
     Tornel::PlayerData& saved = GameView::Saved();
@@ -37,6 +40,9 @@ Logbook::Logbook() : startTime(Time::Now()) {
 }
 
 void Logbook::OnFrame() {
+    if (counts.empty() || Now() >= counts.back().Time + secondsBetweenCounts) {
+        counts.push_back({counts.empty() ? 0 : counts.back().Time + secondsBetweenCounts, Census::Take()});
+    }
     if (!waitingSince || soldOut) return;
     longestWait = std::max(longestWait, Now() - *waitingSince);
     soldOut = Shopping::IsSoldOut();

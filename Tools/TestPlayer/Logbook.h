@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Core/Ref.h"
+#include "TestPlayer/Census.h"
 
 namespace Cinder {
 
@@ -19,12 +20,20 @@ public:
         std::string Text;
     };
 
+    struct Count {
+        double Time = 0;
+        Census Taken;
+    };
+
     Logbook();
 
     void OnFrame();
 
     double Now() const;
     const std::vector<Entry>& Entries() const { return entries; }
+
+    /// One a minute of game time, the first at the start, so that a leak shows as steady growth.
+    const std::vector<Count>& Counts() const { return counts; }
 
     /// Since a fire went out, a step was done or something was bought.
     double SecondsWithoutProgress() const { return Now() - lastProgressTime; }
@@ -49,6 +58,7 @@ private:
     bool soldOut = false;
     std::set<int> liquidated;
     std::vector<Entry> entries;
+    std::vector<Count> counts;
 };
 
 }  // namespace Cinder

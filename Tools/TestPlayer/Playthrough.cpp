@@ -6,6 +6,7 @@
 
 #include "Content/Scenes.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Platform/Local/DesktopDevices.h"
 #include "Platform/Services/AdClient.h"
 #include "Scripts/Components/Player.h"
@@ -115,9 +116,16 @@ std::string Playthrough::FindTrouble(PlayStyle style, const std::string& activit
 
     const Vec3 body = GameView::BodyPosition();
     const bool stuck = style == PlayStyle::Careful && logbook->SecondsWithoutProgress() > stuckSeconds;
-    if (!stuck && world.Contains(body) && body.y > -1) return {};
-    return fmt::format("{} as {} at ({:.1f}, {:.1f}, {:.1f}) on \"{}\"", stuck ? "stuck" : "out of the world",
-                       NameOf(GameView::Control()), body.x, body.y, body.z, activity);
+    if (stuck || !world.Contains(body) || body.y <= -1) {
+        return fmt::format("{} as {} at ({:.1f}, {:.1f}, {:.1f}) on \"{}\"", stuck ? "stuck" : "out of the world",
+                           NameOf(GameView::Control()), body.x, body.y, body.z, activity);
+    }
+    if (const SceneObject* outside = GameView::BodyOutside(world)) {
+        const Vec3 at = outside->Position();
+        return fmt::format("{} out of the world at ({:.1f}, {:.1f}, {:.1f}) on \"{}\"", outside->Name, at.x, at.y, at.z,
+                           activity);
+    }
+    return {};
 }
 
 void Playthrough::TakeShots(const std::string& activity) {

@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""Plays at random over many seeds, from a new, a mid-tutorial and a late save, and fails on an uncaught exception, a
+body out of the world, a run that does not end, or a steady growth in what the game holds.
+
+random-play.py AUTOPLAY [--seeds N] [--minutes M] [--jobs J] [--work DIR]
+"""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import autoplay_runs  # noqa: E402
+
+# A late save takes several minutes to fill its streets; a count is judged only on a run long enough to show a trend
+# after that.
+SHORTEST_WARM_UP_SECONDS = 120
+FEWEST_JUDGED_COUNTS = 9
+
+# How much a count must have grown from the first count after the warm-up to the last before steady growth is a leak.
+SMALLEST_LEAK = {"objects": 20, "listeners": 10, "tweens": 5, "routines": 5, "memory_mb": 8}
+
+
+def steady_growth(counts, names):
+    """The counts that rose from each third of the run, past its first quarter, to the next: all of each above all of
+    the one before."""
+    warm_up = max(SHORTEST_WARM_UP_SECONDS, counts[-1][0] / 4 if counts else 0)
+    samples = [count for time, count in counts if time >= warm_up]
+    if len(samples) < FEWEST_JUDGED_COUNTS:
+        return []
+    third = len(samples) // 3
+    parts = [samples[:third], samples[third : 2 * third], samples[2 * third :]]
+    grown = []
+    for name in names:
+        least = SMALLEST_LEAK[name]
+        values = [[sample[name] for sample in part] for part in parts]
+        rising = all(min(later) > max(earlier) for earlier, later in zip(values, values[1:]))
+        if rising and values[2][-1] - values[0][0] >= least:
+            grown.append(f"{name} {values[0][0]} -> {values[2][-1]}")
+    return grown
+
+
+def judge(run, names):
+    if run.status != 0 or not run.last.get("reached") or run.last.get("errors", 1) != 0:
+        return "failed: " + run.describe()
+    if grown := steady_growth(run.counts, names):
+        return "grew steadily: " + ", ".join(grown) + "\n" + run.describe()
+    return None
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("autoplay")
+    parser.add_argument("--seeds", type=int, default=2, help="for each save")
+    parser.add_argument("--first-seed", type=int, default=1)
+    parser.add_argument("--minutes", type=float, default=1, help="of game time in each run")
+    parser.add_argument("--jobs", type=int, default=3)
+    parser.add_argument("--work", help="a folder to keep the saves in")
+    parser.add_argument("--saves", help="a folder of saves made before, to play from")
+    options = parser.parse_args()
+    os.nice(5)
+
+    # AddressSanitizer holds freed memory back for a while, so that memory grows through a run of any length.
+    libraries = subprocess.run(["ldd", options.autoplay], capture_output=True, text=True).stdout
+    judged = [name for name in SMALLEST_LEAK if name != "memory_mb" or "libasan" not in libraries]
+    work = Path(options.work or tempfile.mkdtemp(prefix="random-play-"))
+    saves = autoplay_runs.make_saves(options.autoplay, work / "saves", options.saves)
+    plays = [(name, seed) for seed in range(options.first_seed, options.first_seed + options.seeds) for name in saves]
+
+    def play(plan):
+        name, seed = plan
+        folder = work / "runs" / f"{name}-{seed}"
+        autoplay_runs.copy_save(saves[name], folder)
+        # Each seed also has its own way with ads, language and screen shape, so that their paths are played too.
+        ads = ("watch", "close", "none")[seed % 3]
+        language = ("en", "ru", "th", "tr", "pt")[seed % 5]
+        size = ("540x960", "450x1050", "768x1024", "1200x900")[seed % 4]
+        run = autoplay_runs.autoplay(
+            options.autoplay, folder, "--seed", seed, "--random", "--minutes", options.minutes, "--ads", ads,
+            "--language", language, "--size", size,
+        )
+        return plan, run, judge(run, judged)
+
+    passed = failed = 0
+    game_seconds = wall_seconds = 0.0
+    peaks = {name: 0 for name in SMALLEST_LEAK}
+    with ThreadPoolExecutor(options.jobs) as pool:
+        for (name, seed), run, fault in pool.map(play, plays):
+            game_seconds += run.last.get("game_seconds", 0)
+            wall_seconds += run.last.get("wall_seconds", 0)
+            for count_name in peaks:
+                peaks[count_name] = max([peaks[count_name]] + [count[count_name] for _, count in run.counts])
+            if fault:
+                failed += 1
+                print(f"FAILED {name} save, seed {seed}: {fault}", flush=True)
+            else:
+                passed += 1
+                shutil.rmtree(work / "runs" / f"{name}-{seed}", ignore_errors=True)
+    print(
+        f"random play: {len(plays)} runs over {options.seeds} seeds and {len(saves)} saves, "
+        f"{game_seconds / 3600:.2f} hours of game time in {wall_seconds / 60:.1f} minutes; "
+        f"peaks: " + ", ".join(f"{value} {name}" for name, value in peaks.items())
+    )
+    print(f"{passed} passed, {failed} failed")
+    if not options.work and not failed:
+        shutil.rmtree(work, ignore_errors=True)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
