@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Content/Interface/BoosterLook.h"
 #include "Content/Interface/RewardScreens.h"
 #include "Content/Interface/ScreenCanvas.h"

@@ -34,9 +34,9 @@ namespace {
 constexpr float firstFiresIntensity = 0.5f;
 
 template <class Step>
-Step& NamedStep(const GameParts& parts, std::string name) {
+Step& NamedStep(const GameParts& parts, const std::string& name) {
     Step& step = parts.System<Step>();
-    step.StateName = std::move(name);
+    step.StateName = name;
     return step;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <utility>
 
 #include "Engine/Core/Ref.h"
 #include "Engine/Math/Math.h"
@@ -39,8 +38,8 @@ public:
     Vec3 CameraLookOffcet() const override { return _cameraLookOffcet; }
     bool SlowDownTranslation() const override { return slowDownTranslation; }
 
-    void SetTarget(Ref<SceneObject> value) { target = std::move(value); }
-    void SetTargetPosition(std::optional<Vec3> value) { targetPosition = value; }
+    void SetTarget(Ref<SceneObject> value) { target = value; }
+    void SetTargetPosition(const std::optional<Vec3>& value) { targetPosition = value; }
     void SetSlowDownTranslation(bool value) { slowDownTranslation = value; }
 
 private:

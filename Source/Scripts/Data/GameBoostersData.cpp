@@ -7,7 +7,8 @@ const GameBooster* GameBoostersData::TryGetAcitveBooster(GameBoosterID id) const
     return entry == activeGameBoosters.end() ? nullptr : &entry->second;
 }
 
-void GameBoostersData::ActivateBooster(GameBooster booster) {
+// A copy: the caller's booster may be the very one that this replaces.
+void GameBoostersData::ActivateBooster(GameBooster booster) {  // NOLINT(performance-unnecessary-value-param)
     DeactivateBooster(booster.GameBoosterID);
     activeGameBoosters[booster.GameBoosterID] = booster;
     OnBoosterActivate.Raise(booster);
