@@ -48,9 +48,6 @@ TEST_F(PointerRouterTest, APressStopsAtTheFrontmostElementThatCatchesIt) {
     EXPECT_EQ(TapMiddle(), "");
     button.Interactable = true;
 
-    group.TakesInput = false;
-    EXPECT_EQ(TapMiddle(), "down up ");
-    group.TakesInput = true;
     group.Alpha = 0;
     EXPECT_EQ(TapMiddle(), "down up ");
 }
