@@ -1,5 +1,7 @@
 #include "Engine/UI/PointerRouter.h"
 
+#include <fmt/format.h>
+
 #include "Engine/UI/FadeGroup.h"
 #include "Engine/UI/InterfaceTest.h"
 #include "Engine/UI/PointerArea.h"
