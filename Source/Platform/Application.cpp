@@ -215,10 +215,6 @@ void Application::SetTargetFrameRate(int framesPerSecond) {
     state->FrameRate = std::max(framesPerSecond, 1);
 }
 
-int Application::TargetFrameRate() const {
-    return state->FrameRate;
-}
-
 Scene& Application::Scene() {
     return Cinder::Scene::Current();
 }

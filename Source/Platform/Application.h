@@ -86,7 +86,6 @@ public:
     void SetSleepTimeout(Platform::SleepTimeout timeout);
     Platform::SleepTimeout SleepTimeout() const;
     void SetTargetFrameRate(int framesPerSecond);
-    int TargetFrameRate() const;
 
     Cinder::Scene& Scene();
     PreferenceStore& Preferences();

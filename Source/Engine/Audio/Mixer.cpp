@@ -66,11 +66,6 @@ void Mixer::Cut(Voice& voice) {
     voice.Gain = 0;
 }
 
-bool Mixer::IsPaused() const {
-    const auto lock = Lock();
-    return paused;
-}
-
 void Mixer::SetPaused(bool value) {
     const auto lock = Lock();
     paused = value;

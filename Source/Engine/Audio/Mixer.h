@@ -42,7 +42,6 @@ public:
     void Cut(Voice& voice);
 
     /// The game's pause of all sound and the application's are separate, so that neither ends the other.
-    bool IsPaused() const;
     void SetPaused(bool value);
     void SetSuspended(bool value);
 

@@ -5,8 +5,6 @@
 
 namespace Cinder {
 
-SoundSource::SoundSource() : SoundSource(Settings{}) {}
-
 SoundSource::SoundSource(const Settings& settings)
     : sound(settings.Sound),
       voice(new Voice{.Clip = sound.empty() ? nullptr : Mixer::Current().ClipOf(sound),
@@ -71,10 +69,6 @@ void SoundSource::SetMuted(bool muted) {
 
 void Audio::SetPaused(bool paused) {
     Mixer::Current().SetPaused(paused);
-}
-
-bool Audio::IsPaused() {
-    return Mixer::Current().IsPaused();
 }
 
 }  // namespace Cinder

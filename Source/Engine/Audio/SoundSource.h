@@ -18,9 +18,6 @@ public:
         bool Loop = false;
     };
 
-    /// Without a sound it keeps its state like any other, and is silent.
-    SoundSource();
-
     /// Throws AssetError for a missing or wrong recipe.
     explicit SoundSource(const Settings& settings);
     ~SoundSource() override;
@@ -59,7 +56,6 @@ namespace Audio {
 
 /// Silences every source and holds it where it is.
 void SetPaused(bool paused);
-bool IsPaused();
 
 }  // namespace Audio
 }  // namespace Cinder

@@ -24,9 +24,7 @@ struct BakeSettings {
     std::optional<Bounds> Area;
 
     float WalkerRadius = 0.35f;
-    float WalkerHeight = 1.6f;
     float StepHeight = 0.35f;
-    float SteepestSlope = 48;  ///< Degrees.
 };
 
 /// Replaces the surface by that of the scenery colliders of `root` and the active objects below it, as they stand now;

@@ -18,12 +18,11 @@ struct TweenState {
     };
 
     bool IsActive() const { return !Ended && Owner.IsAlive(); }
-    double Length() const { return Delay + Duration * std::max(Rounds, 1); }
+    double Length() const { return Duration * std::max(Rounds, 1); }
 
-    /// Plays forward to a time counted from before the delay.
+    /// Plays forward to a time counted from the start.
     void Seek(double time) {
         constexpr double tolerance = 1e-6;  // Sums of frame times fall a hair short of round durations.
-        time -= Delay;
         if (!IsActive() || time < -tolerance) return;
         if (Begin) Apply = std::exchange(Begin, nullptr)();
 
@@ -63,7 +62,6 @@ struct TweenState {
 
     LifeId Owner;
     double Duration = 0;
-    double Delay = 0;
     int Rounds = 1;
     bool Yoyo = false;
     bool RealTime = false;
@@ -111,11 +109,6 @@ Tween Tween::With(Ease ease) const {
 
 Tween Tween::With(const Curve& curve) const {
     if (const auto tween = Lock()) tween->DesignerCurve = curve;
-    return *this;
-}
-
-Tween Tween::Delayed(float seconds) const {
-    if (const auto tween = Lock()) tween->Delay = seconds;
     return *this;
 }
 
@@ -202,10 +195,6 @@ Tween Tweens::After(const Tracked& owner, float seconds, std::function<void()> c
 
 Tween Tweens::Move(SceneObject& object, Vec3 position, float duration) {
     return OfObject(object, &SceneObject::Position, &SceneObject::SetPosition, position, duration);
-}
-
-Tween Tweens::MoveLocal(SceneObject& object, Vec3 localPosition, float duration) {
-    return OfObject(object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition, localPosition, duration);
 }
 
 Tween Tweens::Rotate(SceneObject& object, Quat rotation, float duration) {

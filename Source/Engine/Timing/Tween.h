@@ -28,7 +28,6 @@ public:
     /// The default is Ease::OutQuad.
     Tween With(Ease ease) const;
     Tween With(const Curve& curve) const;
-    Tween Delayed(float seconds) const;
 
     /// Plays `times` times in all, each from the start.
     Tween Looped(int times = Forever) const;
@@ -119,7 +118,6 @@ Tween Value(const Tracked& owner, T from, T to, float duration, Setter set) {
 }
 
 Tween Move(SceneObject& object, Vec3 position, float duration);
-Tween MoveLocal(SceneObject& object, Vec3 localPosition, float duration);
 Tween Rotate(SceneObject& object, Quat rotation, float duration);
 Tween RotateLocal(SceneObject& object, Quat localRotation, float duration);
 Tween Scale(SceneObject& object, Vec3 localScale, float duration);

@@ -45,11 +45,6 @@ const std::vector<Canvas*>& Canvas::Showing() {
     return list.Canvases;
 }
 
-void Canvas::SetBottomInset(float inset) {
-    settings.BottomInset = inset;
-    FitToScreen();
-}
-
 void Canvas::OnEnable() {
     CanvasList::Current().Add(*this);
     FitToScreen();
@@ -60,9 +55,8 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::FitToScreen() {
-    const Vec2 inset(0, settings.BottomInset);
-    const Vec2 size = Scene::Current().CanvasSize - inset;
-    Object().SetLocalPosition(Vec3(inset + size * 0.5f, 0));
+    const Vec2 size = Scene::Current().CanvasSize;
+    Object().SetLocalPosition(Vec3(size * 0.5f, 0));
     Object().Get<UiRect>().SetSize(size);
 }
 

@@ -10,7 +10,6 @@ namespace Cinder {
 struct CanvasSettings {
     int SortOrder = 0;  ///< Higher ones lie in front; among equals, the later.
     bool KeptAcrossLoads = false;
-    float BottomInset = 0;  ///< A strip of the screen that the canvas leaves to a banner.
 };
 
 /// The root of a tree of interface elements: a rectangle that covers the screen and follows its size. Its pivot is
@@ -22,8 +21,6 @@ public:
 
     /// The enabled canvases, back to front, fitted to the screen.
     static const std::vector<Canvas*>& Showing();
-
-    void SetBottomInset(float inset);
 
     void OnEnable() override;
     void OnDisable() override;

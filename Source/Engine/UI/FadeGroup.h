@@ -9,9 +9,6 @@ class FadeGroup final : public Component {
 public:
     float Alpha = 1;
 
-    /// Off, presses pass through the group as if it were not there.
-    bool TakesInput = true;
-
     Tween FadeTo(float alpha, float duration);
 };
 

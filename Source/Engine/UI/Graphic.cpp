@@ -7,9 +7,4 @@ Tween Graphic::FadeTo(float alpha, float duration) {
         *this, [this] { return Tint.a; }, [this](float value) { Tint.a = value; }, alpha, duration);
 }
 
-Tween Graphic::TintTo(Color tint, float duration) {
-    return Tweens::Property(
-        *this, [this] { return Tint; }, [this](Color value) { Tint = value; }, tint, duration);
-}
-
 }  // namespace Cinder

@@ -15,7 +15,6 @@ public:
 
     /// Changes the alpha alone.
     Tween FadeTo(float alpha, float duration);
-    Tween TintTo(Color tint, float duration);
 
     UiRect& Rect() const { return Object().Get<UiRect>(); }
 };

@@ -23,7 +23,7 @@ bool StopsPointer(const SceneObject& object) {
 SceneObject* FrontmostBelow(SceneObject& object, Vec2 position) {
     if (!object.IsActiveInScene()) return nullptr;
     const auto* group = object.Find<FadeGroup>();
-    if (group != nullptr && (!group->TakesInput || group->Alpha <= 0)) return nullptr;
+    if (group != nullptr && group->Alpha <= 0) return nullptr;
 
     for (const auto& child : std::views::reverse(object.Children())) {
         if (SceneObject* found = FrontmostBelow(*child, position)) return found;

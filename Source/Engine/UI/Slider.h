@@ -22,7 +22,6 @@ public:
     float Value() const { return value; }
     void SetValue(float newValue);
 
-    float MaxValue() const { return maxValue; }
     void SetMaxValue(float newMax);
 
     bool CatchesPointer() const override { return Interactable; }

@@ -17,7 +17,7 @@ public:
     virtual void Vibrate() = 0;
 };
 
-enum class NetworkReachability { NotReachable, ViaCarrier, ViaLocalNetwork };
+enum class NetworkReachability { NotReachable, ViaLocalNetwork };
 
 /// Whether the device has a network at all. Asking sends nothing.
 class Reachability {

@@ -76,11 +76,10 @@ TEST_F(Timing, OnlyRealTimeRunsAtATimeScaleOfZero) {
 }
 
 TEST_F(Timing, ATweenEasesOutAndEndsExactlyOnItsValue) {
-    Tweens::Value(owner, 0.1f, 0.7f, 1, set).Delayed(0.5f).OnComplete([this] { journal += 'c'; });
-    RunSeconds(0.4f);
-    EXPECT_EQ(value, 0);
-    RunSeconds(0.6f);
+    Tweens::Value(owner, 0.1f, 0.7f, 1, set).OnComplete([this] { journal += 'c'; });
+    RunSeconds(0.5f);
     EXPECT_NEAR(value, 0.1f + 0.6f * 0.75f, 1e-4f);
+    EXPECT_EQ(journal, "");
     RunSeconds(0.5f);
     EXPECT_EQ(value, 0.7f);
     EXPECT_EQ(journal, "c");

@@ -22,17 +22,6 @@ TEST_F(LayoutTest, ElementsFollowTheirAnchorsThroughAResizeAndKeepWhatCodeMovedT
     EXPECT_EQ(corner.Offset(), Vec2(-40, 20));
 }
 
-TEST_F(LayoutTest, ABottomInsetLiftsWhatStandsOnTheBottomEdge) {
-    SceneObject& lifted = AddCanvas({.BottomInset = 170});
-    const UiRect& low = UiRect::Create(lifted, "Low", {.Anchor = Anchors::Bottom});
-    const UiRect& high = UiRect::Create(lifted, "High", {.Anchor = Anchors::Top});
-    EXPECT_TRUE(IsNear(low.Position(), {540, 170, 0}));
-
-    lifted.Get<Canvas>().SetBottomInset(0);
-    EXPECT_TRUE(IsNear(low.Position(), {540, 0, 0}));
-    EXPECT_TRUE(IsNear(high.Position(), {540, 1920, 0}));
-}
-
 TEST_F(LayoutTest, ARectangleTurnsAndScalesWithItsObject) {
     UiRect& bar = UiRect::Create(canvas, "Bar", {.Size = {200, 20}, .Pivot = Anchors::Left});
     bar.Object().SetLocalRotation(AngleAxis(90, Axis::Forward));

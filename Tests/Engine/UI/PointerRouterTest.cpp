@@ -1,12 +1,30 @@
 #include "Engine/UI/PointerRouter.h"
 
+#include <fmt/format.h>
+
 #include "Engine/UI/FadeGroup.h"
 #include "Engine/UI/InterfaceTest.h"
-#include "Engine/UI/PointerArea.h"
+#include "Engine/UI/PointerTarget.h"
 #include "Engine/UI/Slider.h"
 
 namespace Cinder {
 namespace {
+
+/// An unseen rectangle that reports what a pointer does on it.
+class PointerArea : public PointerTarget {
+public:
+    Event<const PointerEvent&> Pressed;
+    Event<const PointerEvent&> Released;
+    Event<const PointerEvent&> DragBegan;
+    Event<const PointerEvent&> Dragged;
+    Event<const PointerEvent&> DragEnded;
+
+    void OnPointerDown(const PointerEvent& pointer) override { Pressed.Raise(pointer); }
+    void OnPointerUp(const PointerEvent& pointer) override { Released.Raise(pointer); }
+    void OnDragBegin(const PointerEvent& pointer) override { DragBegan.Raise(pointer); }
+    void OnDrag(const PointerEvent& pointer) override { Dragged.Raise(pointer); }
+    void OnDragEnd(const PointerEvent& pointer) override { DragEnded.Raise(pointer); }
+};
 
 /// A button in a fade group, in front of an area that covers the screen.
 class PointerRouterTest : public InterfaceTest {
@@ -48,9 +66,6 @@ TEST_F(PointerRouterTest, APressStopsAtTheFrontmostElementThatCatchesIt) {
     EXPECT_EQ(TapMiddle(), "");
     button.Interactable = true;
 
-    group.TakesInput = false;
-    EXPECT_EQ(TapMiddle(), "down up ");
-    group.TakesInput = true;
     group.Alpha = 0;
     EXPECT_EQ(TapMiddle(), "down up ");
 }

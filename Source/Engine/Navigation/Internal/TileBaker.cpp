@@ -23,13 +23,17 @@ constexpr float edgeTolerance = 1.1f;
 constexpr float detailSpacing = 0.6f;
 constexpr float detailTolerance = 0.05f;
 
+// Every walker stands this tall and climbs slopes up to this many degrees.
+constexpr float walkerHeight = 1.6f;
+constexpr float steepestSlope = 48;
+
 /// The walker's measures in cells.
 struct Walker {
     explicit Walker(const Navigation::BakeSettings& settings)
         : Radius(RoundToEven(settings.WalkerRadius / cellSize)),
-          Height(RoundToEven(settings.WalkerHeight / cellHeight)),
+          Height(RoundToEven(walkerHeight / cellHeight)),
           Climb(RoundToEven(settings.StepHeight / cellHeight)),
-          LeastUpward(std::cos(settings.SteepestSlope * DegreesToRadians)) {}
+          LeastUpward(std::cos(steepestSlope * DegreesToRadians)) {}
 
     /// How far round a tile the scenery still shapes it.
     int Border() const { return Radius + 3; }
@@ -99,7 +103,7 @@ void AddTile(glm::ivec2 tile, rcPolyMesh& polygons, const rcPolyMeshDetail& deta
     params.detailVertsCount = detail.nverts;
     params.detailTris = detail.tris;
     params.detailTriCount = detail.ntris;
-    params.walkableHeight = settings.WalkerHeight;
+    params.walkableHeight = walkerHeight;
     params.walkableRadius = settings.WalkerRadius;
     params.walkableClimb = settings.StepHeight;
     params.tileX = tile.x;
