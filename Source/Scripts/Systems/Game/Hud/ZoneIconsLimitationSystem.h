@@ -38,7 +38,6 @@ private:
     Ref<Camera> camera;
     std::optional<ObjectsPull<ZoneIconUIComponent>> iconsPull;
     std::vector<IconInfo> icons;
-    int containsZonesCount = 0;
 };
 
 }  // namespace Cinder

@@ -27,7 +27,7 @@ void TutorialStateSystemBase::ReportStart() const {
     AnalyticsSystem::Instance->TutorialStepStart(StateName);
 }
 
-void TutorialStateSystemBase::ChangeTarget(std::optional<Vec3> newTarget) {
+void TutorialStateSystemBase::ChangeTarget(const std::optional<Vec3>& newTarget) {
     target = newTarget;
     OnTargetChange.Raise();
 }

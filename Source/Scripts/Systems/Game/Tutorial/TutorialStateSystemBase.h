@@ -46,7 +46,7 @@ protected:
     void ReportStart() const;
 
     /// Both announce the change.
-    void ChangeTarget(std::optional<Vec3> newTarget);
+    void ChangeTarget(const std::optional<Vec3>& newTarget);
     void ChangePointerNeed(bool need);
 
     /// A designer's point, where the origin stands for none.

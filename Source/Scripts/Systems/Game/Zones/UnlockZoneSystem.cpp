@@ -167,7 +167,7 @@ void UnlockZoneSystem::CreateIcon(UnlockableZoneComponent& zone) {
     }
 }
 
-Vec2 UnlockZoneSystem::IconPosition(const UnlockableZoneComponent& zone, std::optional<Vec2> previous) const {
+Vec2 UnlockZoneSystem::IconPosition(const UnlockableZoneComponent& zone, const std::optional<Vec2>& previous) const {
     const SceneObject& anchor = *zone.ScalerObject;
     const Vec2 position = MathExtensions::CalculateIconScreenPosition(
         PlayerControlsData->CurrentPlayer()->Object(), anchor.Position(), anchor.WorldScale(), *camera, previous);

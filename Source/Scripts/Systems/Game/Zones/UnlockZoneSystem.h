@@ -87,7 +87,7 @@ private:
 
     const Template<LockedZoneUI>& GetRequiredZoneButton(UnlockMethod unlockMethod) const;
     void CreateIcon(UnlockableZoneComponent& zone);
-    Vec2 IconPosition(const UnlockableZoneComponent& zone, std::optional<Vec2> previous) const;
+    Vec2 IconPosition(const UnlockableZoneComponent& zone, const std::optional<Vec2>& previous) const;
     /// 1 for an icon clear of the strips and the sides, down to 0 for one that has slid far enough into or past one.
     float ClearOfStrips(Vec2 position, Vec2 iconSize) const;
 
