@@ -100,12 +100,12 @@ protected:
     }
 
     template <class T>
-    static T& AddScreen(std::vector<GameStateID> opensWith = {}) {
+    static T& AddScreen(const std::vector<GameStateID>& opensWith = {}) {
         SceneObject& object = TheScene().Create("Screen");
         object.AddChild("Content");
         T& screen = object.Add<T>();
         screen.shouldOpenWithState = true;
-        screen.statesToOpenWith = std::move(opensWith);
+        screen.statesToOpenWith = opensWith;
         return screen;
     }
 };

@@ -1,5 +1,7 @@
 #include "Engine/Navigation/Navigation.h"
 
+#include <algorithm>
+
 #include "Engine/Navigation/NavAgent.h"
 #include "Engine/Physics/CharacterMover.h"
 #include "Engine/Physics/DynamicBody.h"

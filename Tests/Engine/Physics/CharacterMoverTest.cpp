@@ -1,5 +1,7 @@
 #include "Engine/Physics/CharacterMover.h"
 
+#include <algorithm>
+
 #include "Engine/Core/Random.h"
 #include "Engine/Physics/Physics.h"
 #include "Support/TestScenery.h"

@@ -155,6 +155,7 @@ TEST(PhysicsDeterminismTest, APileOfBodiesEndsTheSameWhereverItLiesInMemory) {
         for (int step = 0; step < 300; ++step) scene.RunFrame();
 
         std::vector<Vec3> places;
+        places.reserve(crates.size());
         for (const DynamicBody* crate : crates) places.push_back(crate->Position());
         return places;
     };

@@ -24,7 +24,7 @@ class RecordsTest : public SceneTest {
 protected:
     /// Notes each raise as the name and the numbers that it passes.
     template <class... Args>
-    void Watch(Event<Args...>& event, std::string name) {
+    void Watch(Event<Args...>& event, const std::string& name) {
         event.Add([this, name](Args... args) {
             heard += (heard.empty() ? "" : " ") + name;
             (Note(args), ...);

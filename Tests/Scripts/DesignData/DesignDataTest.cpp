@@ -63,7 +63,7 @@ TEST(DesignDataTest, ALevelThatIsNotListedGetsTheLastEntry) {
 
 /// Reads a shipped asset with the first occurrence of one text replaced.
 template <class Data>
-auto ReadingWith(std::string from, std::string to) {
+auto ReadingWith(const std::string& from, const std::string& to) {
     return [=] {
         std::string text = Assets::ReadText(Data::AssetName);
         Data::Read(AssetValue::Parse(text.replace(text.find(from), from.size(), to), Data::AssetName));

@@ -1,5 +1,7 @@
 #include "Scripts/Optimization/MeshMerger.h"
 
+#include <algorithm>
+
 #include "Engine/Physics/Collider.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/ModelPart.h"
