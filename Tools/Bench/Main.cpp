@@ -28,6 +28,7 @@
 #include "Scripts/Components/UnlockableZoneComponent.h"
 #include "Scripts/Systems/Game/Zones/UnlockZoneSystem.h"
 #include "TestPlayer/Dialogs.h"
+#include "TestPlayer/EmptyAdNetwork.h"
 #include "TestPlayer/Finger.h"
 #include "TestPlayer/FireFighting.h"
 #include "TestPlayer/GameView.h"
@@ -55,28 +56,6 @@ struct Options {
     int IdleFrames = 120;
     uint64_t Seed = 1;
     std::filesystem::path Shot;
-};
-
-/// A network that has nothing to show, so that no full-screen ad covers the frames being measured.
-class EmptyAdNetwork final : public AdClient {
-public:
-    void RaiseEventsOnMainThread() override {}
-    void Initialize(std::function<void(bool)> onComplete) override { onComplete(true); }
-    std::string TestUnitId(AdFormat /*format*/) const override { return {}; }
-    void Load(AdFormat /*format*/, const std::string& /*unitId*/, LoadCallback onLoaded) override {
-        onLoaded(nullptr, ServiceError{3, "No fill"});
-    }
-    std::shared_ptr<BannerView> CreateBanner(const std::string& /*unitId*/, BannerSize /*size*/,
-                                             BannerPosition /*position*/) override {
-        return std::make_shared<EmptyBanner>();
-    }
-
-private:
-    struct EmptyBanner final : BannerView {
-        void Load() override {}
-        void Show() override {}
-        void Hide() override {}
-    };
 };
 
 /// A scratch folder for the save, unless one is given.
@@ -160,6 +139,7 @@ public:
                        .WaitForDisplay = false,
                        .Language = "en",
                        .Seed = options.Seed,
+                       // No ads: no full-screen one may cover the frames being measured.
                        .Services = {.Clock = std::make_shared<FrameClock>(MakeDateTime(2025y / 6 / 2, 10h)),
                                     .Ads = std::make_shared<EmptyAdNetwork>()},
                        .Scenes = ShippedScenes()}) {}

@@ -10,6 +10,7 @@
 #include "Platform/Local/DesktopDevices.h"
 #include "Platform/Services/AdClient.h"
 #include "Scripts/Components/Player.h"
+#include "TestPlayer/EmptyAdNetwork.h"
 #include "TestPlayer/GameView.h"
 
 namespace Cinder {
@@ -23,28 +24,6 @@ constexpr Bounds world{.Center = {0, 9, 0}, .Extents = {70, 20, 70}};
 
 /// Long enough for a window to have opened or a jet to have formed.
 constexpr int framesBeforeShot = 45;
-
-/// A network that has nothing to show.
-class EmptyAdNetwork final : public AdClient {
-public:
-    void RaiseEventsOnMainThread() override {}
-    void Initialize(std::function<void(bool)> onComplete) override { onComplete(true); }
-    std::string TestUnitId(AdFormat /*format*/) const override { return {}; }
-    void Load(AdFormat /*format*/, const std::string& /*unitId*/, LoadCallback onLoaded) override {
-        onLoaded(nullptr, ServiceError{3, "No fill"});
-    }
-    std::shared_ptr<BannerView> CreateBanner(const std::string& /*unitId*/, BannerSize /*size*/,
-                                             BannerPosition /*position*/) override {
-        return std::make_shared<EmptyBanner>();
-    }
-
-private:
-    struct EmptyBanner final : BannerView {
-        void Load() override {}
-        void Show() override {}
-        void Hide() override {}
-    };
-};
 
 ApplicationSettings ApplicationFor(const PlaythroughSettings& settings, std::shared_ptr<Reachability> network) {
     return {.DataFolder = settings.DataFolder,
