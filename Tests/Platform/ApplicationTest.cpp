@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "AllocationCounter/AllocationCounter.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Platform/DataFolder.h"
@@ -11,7 +12,6 @@
 #include "Platform/Local/EventLog.h"
 #include "Platform/ScreenLayout.h"
 #include "Platform/StartError.h"
-#include "Support/AllocationCounter.h"
 
 namespace Cinder {
 namespace {

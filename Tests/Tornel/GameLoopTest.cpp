@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "AllocationCounter/AllocationCounter.h"
 #include "Scripts/GameTest.h"
-#include "Support/AllocationCounter.h"
 #include "Tornel/Installers/GameStateInstaller.h"
 #include "Tornel/Installers/InjectionsInstaller.h"
 #include "Tornel/UI/UIManager.h"

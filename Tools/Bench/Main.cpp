@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -9,8 +10,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <ranges>
 
-#include "Bench/AllocationCount.h"
+#include "AllocationCounter/AllocationCounter.h"
 #include "Content/Scenes.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
@@ -27,6 +29,7 @@
 #include "Scripts/Components/LockedZoneUI.h"
 #include "Scripts/Components/UnlockableZoneComponent.h"
 #include "Scripts/Systems/Game/Zones/UnlockZoneSystem.h"
+#include "TestPlayer/Census.h"
 #include "TestPlayer/Dialogs.h"
 #include "TestPlayer/EmptyAdNetwork.h"
 #include "TestPlayer/Finger.h"
@@ -54,6 +57,7 @@ struct Options {
     glm::ivec2 Size{540, 960};
     int Frames = 300;
     int IdleFrames = 120;
+    double PlayedMinutes = 10;
     uint64_t Seed = 1;
     std::filesystem::path Shot;
 };
@@ -147,6 +151,8 @@ public:
     void Start();
     void OpenTheCity();
     void StandStillAtBase();
+    void TimeQuietFrames(const char* moment);
+    void WaitAtBase();
     void ApproachLargestZone();
     void MeasureEmptyFrames();
     void MeasureBusiestMoment();
@@ -178,6 +184,13 @@ private:
     double startMs = 0;
     double idleAllocationsPerFrame = 0;
     double emptyFrameMs = 0;
+    /// The median quiet frame at the base, and what the scene held then, at a few moments of the run.
+    struct QuietMoment {
+        const char* Name;
+        double FrameMs;
+        Census Held;
+    };
+    std::vector<QuietMoment> quietMoments;
     std::vector<double> frameMs;
     std::vector<double> simulationMs;
     Gl::Workload heaviest;
@@ -241,13 +254,32 @@ void Bench::StandStillAtBase() {
         application.Step();
         application.Draw();
     }
-    const int64_t before = MainThreadAllocations();
+    const AllocationCounter allocations;
     for (int frame = 0; frame < options.IdleFrames; ++frame) {
         application.Step();
         application.Draw();
     }
-    idleAllocationsPerFrame =
-        static_cast<double>(MainThreadAllocations() - before) / static_cast<double>(options.IdleFrames);
+    idleAllocationsPerFrame = static_cast<double>(allocations.Count()) / static_cast<double>(options.IdleFrames);
+}
+
+void Bench::TimeQuietFrames(const char* moment) {
+    finger.Lift();
+    std::vector<double> times;
+    for (int frame = 0; frame < options.IdleFrames; ++frame) {
+        Answer();
+        const auto start = Stopwatch::now();
+        application.Step();
+        application.Draw();
+        times.push_back(Milliseconds(Stopwatch::now() - start));
+    }
+    quietMoments.push_back({moment, Percentile(times, 0.5), Census::Take()});
+}
+
+/// Lets the game run on undrawn while the player waits at the base: fires break out and the helpers fight them, cars
+/// drive round, boosters come and go.
+void Bench::WaitAtBase() {
+    finger.Lift();
+    StepFor(options.PlayedMinutes * 60);
 }
 
 FireZone& Bench::LargestZone() {
@@ -335,13 +367,17 @@ void Bench::Print() const {
     fmt::print("{} frames at {}x{}, spraying {} ({} fires); {} zones bought meanwhile; {} errors\n", options.Frames,
                options.Size.x, options.Size.y, zone->Object().Name, zone->FireSources.size(), zonesBought,
                Errors::Count());
+    for (const QuietMoment& moment : quietMoments) {
+        fmt::print("standing at the base, {}: {:.3f} ms a frame; {}\n", moment.Name, moment.FrameMs,
+                   moment.Held.ToString());
+    }
     fmt::print(R"({{"empty_frame_ms":{:.3f},"frame_ms_p50":{:.3f},"frame_ms_p99":{:.3f},"simulation_ms_p50":{:.3f},)"
                R"("simulation_ms_p99":{:.3f},"draw_calls":{},"triangles":{},"idle_allocations_per_frame":{:.2f},)"
-               R"("start_ms":{:.1f},"peak_rss_mb":{:.1f}}})"
+               R"("start_ms":{:.1f},"peak_rss_mb":{:.1f},"quiet_frame_ms":[{:.3f}]}})"
                "\n",
                emptyFrameMs, Percentile(frameMs, 0.5), Percentile(frameMs, 0.99), Percentile(simulationMs, 0.5),
                Percentile(simulationMs, 0.99), heaviest.DrawCalls, heaviest.Triangles, idleAllocationsPerFrame, startMs,
-               peakRssMb);
+               peakRssMb, fmt::join(quietMoments | std::views::transform(&QuietMoment::FrameMs), ","));
 }
 
 int Run(Options options) {
@@ -349,8 +385,12 @@ int Run(Options options) {
     options.DataFolder = data.Path;
     Bench bench(options);
     bench.Start();
+    bench.TimeQuietFrames("first");
     bench.OpenTheCity();
+    bench.TimeQuietFrames("open city");
     bench.StandStillAtBase();
+    bench.WaitAtBase();
+    bench.TimeQuietFrames("later");
     bench.ApproachLargestZone();
     bench.MeasureEmptyFrames();
     bench.MeasureBusiestMoment();
@@ -377,6 +417,8 @@ int main(int argc, char** argv) try {
     app.add_option("--frames", options.Frames, "Of the busiest moment, drawn; as many again follow undrawn")
         ->check(CLI::PositiveNumber);
     app.add_option("--idle-frames", options.IdleFrames, "Standing still at the base")->check(CLI::PositiveNumber);
+    app.add_option("--minutes", options.PlayedMinutes, "Of game time waited at the base, undrawn, between two timings")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--seed", options.Seed, "Of the random source");
     app.add_option("--shot", options.Shot, "Also save a PNG of the last frame measured");
     CLI11_PARSE(app, argc, argv);

@@ -11,15 +11,14 @@ namespace {
 
 Scene* currentScene = nullptr;
 
-/// Removes the entries from `first` on, and returns those that still live in execution order.
-std::vector<Component*> TakeInOrder(std::vector<Ref<Component>>& queue, size_t first) {
-    std::vector<Component*> taken;
+/// Removes the entries from `first` on, and puts those that still live into `taken` in execution order.
+void TakeInOrder(std::vector<Ref<Component>>& queue, size_t first, std::vector<Component*>& taken) {
+    taken.clear();
     for (size_t i = first; i < queue.size(); ++i) {
         if (queue[i]) taken.push_back(queue[i].Get());
     }
     queue.resize(first);
     std::sort(taken.begin(), taken.end(), [](auto* a, auto* b) { return CallbackList::RunsBefore(*a, *b); });
-    return taken;
 }
 
 }  // namespace
@@ -125,20 +124,27 @@ void Scene::Enlist(Component& component) {
 }
 
 void Scene::FinishWiring(size_t first) {
+    std::vector<Component*> batch;
     while (unwired.size() > first) {
-        const std::vector<Component*> batch = TakeInOrder(unwired, first);
+        TakeInOrder(unwired, first, batch);
         for (Component* component : batch) component->wired = true;
         for (Component* component : batch) component->Refresh();
     }
 }
 
 void Scene::StartComponents() {
+    // The list is kept for next time, so that starting what a pool hands out again allocates nothing. A start that
+    // starts others meanwhile finds it taken and makes its own.
+    std::vector<Component*> batch = std::move(spareStartList);
     while (!unstarted.empty()) {
-        for (Component* component : TakeInOrder(unstarted, 0)) {
+        TakeInOrder(unstarted, 0, batch);
+        for (Component* component : batch) {
             if (!component->live || std::exchange(component->started, true)) continue;
             Errors::Guard([component] { component->OnStart(); });
         }
     }
+    batch.clear();
+    spareStartList = std::move(batch);
 }
 
 void Scene::RunSteps() {

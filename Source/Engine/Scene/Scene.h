@@ -132,6 +132,7 @@ private:
     int buildDepth = 0;
     std::vector<Ref<Component>> unwired;
     std::vector<Ref<Component>> unstarted;
+    std::vector<Component*> spareStartList;
     std::vector<Ref<SceneObject>> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;
 

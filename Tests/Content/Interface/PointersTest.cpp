@@ -1,10 +1,10 @@
+#include "AllocationCounter/AllocationCounter.h"
 #include "Content/Interface/HudTest.h"
 #include "Scripts/Components/FireCar.h"
 #include "Scripts/Systems/Game/Hud/CarPointerSystem.h"
 #include "Scripts/Systems/Game/Hud/FireZonesPointersHandleSystem.h"
 #include "Scripts/Systems/Game/Hud/HydrantPointerSystem.h"
 #include "Scripts/Systems/Game/Hud/ZoneIconsLimitationSystem.h"
-#include "Support/AllocationCounter.h"
 
 namespace Cinder {
 namespace {

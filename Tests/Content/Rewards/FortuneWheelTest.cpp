@@ -1,9 +1,9 @@
+#include "AllocationCounter/AllocationCounter.h"
 #include "Content/Interface/RewardScreens.h"
 #include "Content/Rewards/RewardsTest.h"
 #include "Engine/Core/BuildKind.h"
 #include "Engine/Core/Random.h"
 #include "Scripts/Systems/Game/Rewards/FortuneWheelSystem.h"
-#include "Support/AllocationCounter.h"
 
 namespace Cinder {
 namespace {

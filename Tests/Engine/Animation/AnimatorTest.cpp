@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "AllocationCounter/AllocationCounter.h"
 #include "Engine/Core/Asset.h"
 #include "Engine/Rendering/Camera.h"
-#include "Support/AllocationCounter.h"
 #include "Support/SceneTest.h"
 
 namespace Cinder {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Support/AllocationCounter.h"
+#include "AllocationCounter/AllocationCounter.h"
 
 namespace Cinder {
 namespace {

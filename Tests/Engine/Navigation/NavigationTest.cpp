@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "AllocationCounter/AllocationCounter.h"
 #include "Engine/Navigation/NavAgent.h"
 #include "Engine/Physics/CharacterMover.h"
 #include "Engine/Physics/DynamicBody.h"
-#include "Support/AllocationCounter.h"
 #include "Support/TestScenery.h"
 
 namespace Cinder {

@@ -2,11 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "AllocationCounter/AllocationCounter.h"
 #include "Engine/Core/Asset.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Particles/EffectDefinition.h"
 #include "Engine/Rendering/Palette.h"
-#include "Support/AllocationCounter.h"
 #include "Support/SceneTest.h"
 
 namespace Cinder {

@@ -1,10 +1,10 @@
 #include "Engine/Physics/DynamicBody.h"
 
+#include "AllocationCounter/AllocationCounter.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Physics/CharacterMover.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/Wheel.h"
-#include "Support/AllocationCounter.h"
 #include "Support/TestScenery.h"
 
 namespace Cinder {

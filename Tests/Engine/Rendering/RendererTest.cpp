@@ -1,5 +1,6 @@
 #include "Engine/Rendering/Renderer.h"
 
+#include "AllocationCounter/AllocationCounter.h"
 #include "Engine/Rendering/Billboard.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Gl.h"
@@ -8,7 +9,6 @@
 #include "Engine/Rendering/OffscreenContext.h"
 #include "Engine/Rendering/Scenery.h"
 #include "Engine/Rendering/Shape.h"
-#include "Support/AllocationCounter.h"
 #include "Support/SceneTest.h"
 
 namespace Cinder {

@@ -1,7 +1,7 @@
+#include "AllocationCounter/AllocationCounter.h"
 #include "Engine/Core/AppStatic.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Scene/Template.h"
-#include "Support/AllocationCounter.h"
 #include "Support/SceneTest.h"
 
 namespace Cinder {

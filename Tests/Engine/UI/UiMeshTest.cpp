@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 
+#include "AllocationCounter/AllocationCounter.h"
 #include "Engine/Core/Asset.h"
 #include "Engine/Rendering/OffscreenContext.h"
 #include "Engine/Rendering/Renderer.h"
@@ -11,7 +12,6 @@
 #include "Engine/UI/InterfaceTest.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/UiPainter.h"
-#include "Support/AllocationCounter.h"
 
 namespace Cinder {
 namespace {

@@ -1,3 +1,4 @@
+#include "AllocationCounter/AllocationCounter.h"
 #include "Engine/Rendering/Camera.h"
 #include "Scripts/Components/MovingPointsObject.h"
 #include "Scripts/Components/PunchMoveComponent.h"
@@ -5,7 +6,6 @@
 #include "Scripts/Tools/CameraFlyController.h"
 #include "Scripts/Tools/FOVController.h"
 #include "Scripts/Tools/Pulsation.h"
-#include "Support/AllocationCounter.h"
 #include "Support/SceneTest.h"
 
 namespace Cinder {

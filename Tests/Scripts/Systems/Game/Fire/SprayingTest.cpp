@@ -1,10 +1,10 @@
 #include <cmath>
 
+#include "AllocationCounter/AllocationCounter.h"
 #include "Engine/Particles/ParticleEffect.h"
 #include "Engine/Physics/Collider.h"
 #include "Scripts/PhysicsLayers.h"
 #include "Scripts/TinyTownTest.h"
-#include "Support/AllocationCounter.h"
 
 namespace Cinder {
 namespace {

@@ -1,11 +1,12 @@
-#include "Support/AllocationCounter.h"
+#include "AllocationCounter/AllocationCounter.h"
 
 #include <cstdlib>
 #include <new>
 
 namespace {
+// Each thread counts its own, so that the driver's and the mixer's threads do not blur the game's figure.
 thread_local int64_t allocations = 0;
-}
+}  // namespace
 
 void* operator new(size_t size, const std::nothrow_t& /*tag*/) noexcept {
     ++allocations;
@@ -17,11 +18,23 @@ void* operator new(size_t size) {
     throw std::bad_alloc();
 }
 
+void* operator new[](size_t size) {
+    return operator new(size);
+}
+
 void operator delete(void* memory) noexcept {
     std::free(memory);
 }
 
 void operator delete(void* memory, size_t /*size*/) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory, size_t /*size*/) noexcept {
     std::free(memory);
 }
 

@@ -4,7 +4,8 @@
 
 namespace Cinder {
 
-/// Counts the calls of `operator new` that this thread makes during its life. Linking it replaces that operator.
+/// Counts the calls of `operator new` that this thread makes during its life. Linking it into a program replaces that
+/// operator there.
 class AllocationCounter {
 public:
     AllocationCounter();
