@@ -21,6 +21,10 @@ void GetBoosterDailyReward::ClaimReward() const {
     Bootstrap::GameData->GameBoostersData.ActivateBooster(GameBooster);
 }
 
+void ClaimDayBoosterReward::ClaimReward() const {
+    Bootstrap::GameData->GameBoostersData.ActivateBooster(_gameBooster);
+}
+
 void GetBoostersStockDailyReward::ClaimReward() const {
     Bootstrap::PlayerData->FreeGameBoostersStockData.AddFreeBoosters(GameBoosterID, GameBoostersCount);
 }

@@ -35,9 +35,14 @@ public:
 };
 
 /// The last day's booster, which the calendar resumes after a restart.
-class ClaimDayBoosterReward final : public GetBoosterDailyReward {
+class ClaimDayBoosterReward final : public DailyRewardBase {
 public:
-    using GetBoosterDailyReward::GetBoosterDailyReward;
+    explicit ClaimDayBoosterReward(Cinder::GameBooster gameBooster) : _gameBooster(std::move(gameBooster)) {}
+
+    void ClaimReward() const override;
+
+private:
+    const Cinder::GameBooster _gameBooster;
 };
 
 class GetBoostersStockDailyReward final : public DailyRewardBase {
