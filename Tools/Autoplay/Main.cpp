@@ -6,10 +6,10 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/Scene.h"
-#include "Platform/ScreenLayout.h"
 #include "TestPlayer/Census.h"
 #include "TestPlayer/GameView.h"
 #include "TestPlayer/Playthrough.h"
+#include "TestPlayer/SizeOption.h"
 
 namespace Cinder {
 namespace {
@@ -30,12 +30,7 @@ void Describe(CLI::App& app, Options& options) {
         {"watch", AdPolicy::Watch}, {"close", AdPolicy::Close}, {"none", AdPolicy::None}};
     app.add_option("--data-dir", settings.DataFolder, "The save's folder; play goes on from what it holds")->required();
     app.add_option("--seed", settings.Seed, "Of the random source");
-    const auto setSize = [&settings](const std::string& text) {
-        const auto size = ParseWindowSize(text);
-        if (!size) throw CLI::ValidationError("--size", "expected WxH in pixels, such as 540x960");
-        settings.Size = *size;
-    };
-    app.add_option_function<std::string>("--size", setSize, "WxH in pixels");
+    AddSizeOption(app, settings.Size);
     app.add_option("--language", settings.Language, "Such as en, ru or th");
     app.add_option("--until", options.Until, "The goal")->check(CLI::IsMember({"first-zone", "tutorial", "city"}));
     app.add_option("--minutes", options.Minutes, "How long to play in game time; with a goal, at most")

@@ -23,7 +23,6 @@
 #include "Platform/Clock.h"
 #include "Platform/Local/LocalConsent.h"
 #include "Platform/PreferenceStore.h"
-#include "Platform/ScreenLayout.h"
 #include "Platform/Services/AdClient.h"
 #include "Scripts/Components/FireZone.h"
 #include "Scripts/Components/LockedZoneUI.h"
@@ -36,6 +35,7 @@
 #include "TestPlayer/FireFighting.h"
 #include "TestPlayer/GameView.h"
 #include "TestPlayer/Pilot.h"
+#include "TestPlayer/SizeOption.h"
 #include "Tornel/Data/RecordJson.h"
 
 namespace Cinder {
@@ -408,12 +408,7 @@ int main(int argc, char** argv) try {
     Options options;
     CLI::App app("Plays the busiest moment of Cinder Town and measures it.");
     app.add_option("--data-dir", options.DataFolder, "Where the save is put; a scratch folder unless given");
-    const auto setSize = [&options](const std::string& text) {
-        const auto size = ParseWindowSize(text);
-        if (!size) throw CLI::ValidationError("--size", "expected WxH in pixels, such as 540x960");
-        options.Size = *size;
-    };
-    app.add_option_function<std::string>("--size", setSize, "WxH in pixels");
+    AddSizeOption(app, options.Size);
     app.add_option("--frames", options.Frames, "Of the busiest moment, drawn; as many again follow undrawn")
         ->check(CLI::PositiveNumber);
     app.add_option("--idle-frames", options.IdleFrames, "Standing still at the base")->check(CLI::PositiveNumber);
