@@ -18,6 +18,11 @@ public:
     std::vector<GameStateID> additionalStatesInTheBegining;
     std::vector<GameStateID> additionalStatesInTheEnd;
 
+    GameStateID ID() const { return id; }
+    bool UseAdditionalStates() const { return useAdditionalStates; }
+    const std::vector<GameStateID>& AdditionalStatesInTheBegining() const { return additionalStatesInTheBegining; }
+    const std::vector<GameStateID>& AdditionalStatesInTheEnd() const { return additionalStatesInTheEnd; }
+
     GameState& CreateState();
 
 private:

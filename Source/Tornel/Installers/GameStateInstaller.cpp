@@ -5,7 +5,7 @@ namespace Cinder::Tornel {
 void GameStateInstaller::Process() {
     std::map<GameStateID, GameState*> states;
     for (const Ref<GameStateComponent>& setuper : setupers) {
-        if (!states.emplace(setuper->id, &setuper->CreateState()).second) {
+        if (!states.emplace(setuper->ID(), &setuper->CreateState()).second) {
             throw std::invalid_argument("Two game states have the same id");
         }
     }
@@ -19,7 +19,7 @@ void GameStateInstaller::Process() {
 void GameStateInstaller::InitializeFSM(const std::map<GameStateID, GameState*>& states) {
     fsm = std::make_unique<GameStateMachine>();
     for (const Ref<GameStateComponent>& setuper : setupers) {
-        GameState& state = *states.at(setuper->id);
+        GameState& state = *states.at(setuper->ID());
         fsm->AddState(state.ID, state);
         SubscribeStateToEvents(state);
     }
@@ -34,10 +34,10 @@ void GameStateInstaller::SubscribeStateToEvents(GameState& state) const {
 
 void GameStateInstaller::HandleSharedStates() const {
     for (const Ref<GameStateComponent>& setuper : setupers) {
-        if (!setuper->useAdditionalStates) continue;
-        fsm->GetState(setuper->id)
-            ->ContactStates(StatesOf(setuper->additionalStatesInTheBegining),
-                            StatesOf(setuper->additionalStatesInTheEnd));
+        if (!setuper->UseAdditionalStates()) continue;
+        fsm->GetState(setuper->ID())
+            ->ContactStates(StatesOf(setuper->AdditionalStatesInTheBegining()),
+                            StatesOf(setuper->AdditionalStatesInTheEnd()));
     }
 }
 
