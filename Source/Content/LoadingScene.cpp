@@ -4,9 +4,12 @@
 #include "Content/PersistentServices.h"
 #include "Content/Scenes.h"
 #include "Engine/Core/Asset.h"
+#include "Engine/Core/BuildKind.h"
+#include "Engine/Scene/Scene.h"
 #include "Localization/LocalizationHolder.h"
 #include "Localization/LocateTextComponent.h"
 #include "Scripts/Components/Loader.h"
+#include "Scripts/Tools/SC_FPSCounter.h"
 
 namespace Cinder {
 
@@ -64,6 +67,8 @@ void BuildLoadingScene() {
     root.Add<LocateTextComponent>();  // The name too, which a language may write in its own letters.
 
     BuildPersistentServices();
+    // Stays for the game scene, over everything.
+    if (DevelopmentBuild) Scene::Current().Create("FrameRate").Add<SC_FPSCounter>();
 }
 
 }  // namespace Cinder

@@ -15,7 +15,7 @@ namespace {
 constexpr int frontmostCanvas = 1000;
 constexpr Layout box{.Anchor = Anchors::TopLeft, .Offset = {10, -10}, .Size = {300, 80}, .Pivot = Anchors::TopLeft};
 constexpr Color boxColor{0, 0, 0, 0.5f};
-constexpr float textSize = 70;
+constexpr float textSize = 44;  // fits "60.0 FPS" into the box on the interface's scale
 
 }  // namespace
 
