@@ -18,6 +18,7 @@
 #include "Scripts/Screens/FortuneWheelScreen.h"
 #include "Scripts/Screens/RewardedAdScreen.h"
 #include "Scripts/Screens/SettingsUIScreen.h"
+#include "Scripts/Tools/SC_FPSCounter.h"
 
 namespace Cinder {
 namespace {
@@ -56,6 +57,8 @@ protected:
     void ExpectEveryLabelTranslatedAndRoomy(std::string_view moment) {
         const std::set<std::string> showable = ShowableWords();
         for (const Label* label : TheScene().Root().FindAllBelow<Label>(Search::IncludeInactive)) {
+            // The frame-rate overlay of a development build speaks to its developers.
+            if (label->Object().FindAbove<SC_FPSCounter>() != nullptr) continue;
             const std::string words = WordsOf(label->Text());
             const std::string where = fmt::format("{}, {}: \"{}\" on {} in {}", GetParam(), moment, label->Text(),
                                                   label->Object().Name, label->Object().Parent()->Name);
