@@ -173,15 +173,20 @@ void Bench::StandStillAtBase() {
     idleAllocationsPerFrame = static_cast<double>(allocations.Count()) / static_cast<double>(options.IdleFrames);
 }
 
+/// Milliseconds of one frame played and drawn.
+double Bench::TimeDrawnFrame() {
+    const auto start = Stopwatch::now();
+    application.Step();
+    application.Draw();
+    return Milliseconds(Stopwatch::now() - start);
+}
+
 void Bench::TimeQuietFrames(const char* moment) {
     finger.Lift();
     std::vector<double> times;
     for (int frame = 0; frame < options.IdleFrames; ++frame) {
         Answer();
-        const auto start = Stopwatch::now();
-        application.Step();
-        application.Draw();
-        times.push_back(Milliseconds(Stopwatch::now() - start));
+        times.push_back(TimeDrawnFrame());
     }
     quietMoments.push_back({moment, Percentile(times, 0.5), Census::Take()});
 }
@@ -251,10 +256,7 @@ void Bench::PlayOn() {
 void Bench::MeasureBusiestMoment() {
     for (int frame = 0; frame < options.Frames; ++frame) {
         PlayOn();
-        const auto start = Stopwatch::now();
-        application.Step();
-        application.Draw();
-        frameMs.push_back(Milliseconds(Stopwatch::now() - start));
+        frameMs.push_back(TimeDrawnFrame());
         const Gl::Workload& work = Gl::Work();
         heaviest.DrawCalls = std::max(heaviest.DrawCalls, work.DrawCalls);
         heaviest.Triangles = std::max(heaviest.Triangles, work.Triangles);

@@ -50,6 +50,7 @@ public:
 private:
     void Answer();
     void StepFor(double gameSeconds);
+    double TimeDrawnFrame();
     void BuyNextZone();
     void PlayOn();
     static FireZone& LargestZone();
