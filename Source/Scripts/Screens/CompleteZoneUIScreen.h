@@ -53,7 +53,7 @@ public:
 
     void ShowPanel();
 
-    /// Pays if the panel was showing.
+    /// Pays, and saves the game, if the panel was showing.
     void HidePanel();
     bool IsShowing() const;
 
