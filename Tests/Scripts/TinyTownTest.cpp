@@ -42,6 +42,7 @@
 #include "Scripts/Systems/Game/Helpers/HelperExtinguishingSystem.h"
 #include "Scripts/Systems/Game/Helpers/HelpersInstallSystem.h"
 #include "Scripts/Systems/Game/Helpers/HelpersMovementSystem.h"
+#include "Scripts/Systems/Game/Hud/CoinsAnimationSystem.h"
 #include "Scripts/Systems/Game/Services/ReferencesFindSystem.h"
 #include "Scripts/Systems/Game/Services/SavingSystem.h"
 #include "Scripts/Systems/Game/Zones/GameZoneHandleSystem.h"
@@ -330,6 +331,7 @@ void TinyTownTest::BuildScreens() {
     hud->ZoneExtinguishingProgressSlider = Element<Image>(content);
     hud->ZoneExtinguishingProgressCanvasGroup = Element<FadeGroup>(content);
     hud->CompleteZoneUIScreen = AddCompletePanel(content);
+    hud->MoneyText = Element<Label>(content);
 
     AddScreen<PointersUIScreen>();
     auto& coins = AddScreen<CoinsAnimationUIScreen>();
@@ -405,6 +407,7 @@ helpers.helperSpawnPosition = {2, 0, 0};
 helpers.helpersInstalSpawnPositionsParent = AddMarker({-2, 0, 0});
 AddSystem<HelpersMovementSystem>();
 AddSystem<HelperExtinguishingSystem>();
+AddSystem<CoinsAnimationSystem>().coinTemplate = unlocker.coinTemplate;
 AddSystem<SavingSystem>();
 }
 

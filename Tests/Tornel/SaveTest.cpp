@@ -165,6 +165,43 @@ TEST_F(SaveTest, AnUnreadableTextIsKeptAndPlayGoesOnFromTheLastThatLoaded) {
     EXPECT_EQ(Load(std::string(200'000, '['))->Wallet.Money(), 1000);
 }
 
+TEST_F(SaveTest, ASaveDamagedAtRestGoesOnFromTheLastOneWrittenWhole) {
+    StartGame();
+    Saved().Wallet.AddMoney(100);
+    Bootstrap::SaveGame();
+    RestartGame();
+    const std::string loaded = Preferences().GetString("saveKey.lastLoaded");
+    Saved().Wallet.AddMoney(600);
+    Bootstrap::SaveGame();
+    RunFrames(1);
+    KillAndRestartGame();
+    const std::string saved = Preferences().GetString("saveKey");
+    ASSERT_EQ(Preferences().GetString("saveKey.lastSaved"), saved);
+
+    const std::string cutShort = saved.substr(0, 200);
+    const struct {
+        std::string_view Stored;
+        std::optional<std::string_view> Copy;  // none in a store written before the copy was kept
+        float Money;
+    } cases[] = {
+        {cutShort, saved, 850},
+        {saved, cutShort, 850},
+        {cutShort, cutShort, 250},
+        {cutShort, std::nullopt, 250},
+    };
+    for (const auto& [stored, copy, money] : cases) {
+        Preferences().SetString("saveKey", std::string(stored));
+        Preferences().SetString("saveKey.lastLoaded", loaded);
+        if (copy) {
+            Preferences().SetString("saveKey.lastSaved", std::string(*copy));
+        } else {
+            Preferences().DeleteKey("saveKey.lastSaved");
+        }
+        RestartGame();
+        EXPECT_EQ(Saved().Wallet.Money(), money) << stored.size() << " " << copy.value_or("none").size();
+    }
+}
+
 TEST_F(SaveTest, AnyMutatedSaveLoadsToASoundRecord) {
     Log::SetThreshold(Log::Level::Off);
     TextMutator mutator(1, AwkwardJsonValues());

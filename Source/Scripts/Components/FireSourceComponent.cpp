@@ -71,7 +71,8 @@ void FireSourceComponent::SetIntensityInternal(float intensity, ExtinguishingArg
         liquidateEventWasCalled = false;
     } else if (!liquidateEventWasCalled) {
         OnLiquidate.Raise(*this, extinguishingArgs);
-        liquidateEventWasCalled = true;
+        // A listener may have relit it: that burn-out is over, and the next one must be reported.
+        liquidateEventWasCalled = FireLuquidated();
     }
 }
 

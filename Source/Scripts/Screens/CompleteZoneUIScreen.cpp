@@ -35,6 +35,7 @@ void CompleteZoneUIScreen::OnStart() {
     _interButton->OnClick.Add(this, &CompleteZoneUIScreen::NextButtonClick);
     _rewardSlider->OnValueChanged.Add(this, &CompleteZoneUIScreen::TextUpdate);
     ShrinkButtons();
+    After(0, [this] { PayOwedReward(); });  // once the record is loaded and the coins can fly
 }
 
 bool CompleteZoneUIScreen::IsShowing() const {
@@ -45,6 +46,7 @@ void CompleteZoneUIScreen::ShowPanel() {
     pendingHide.Complete();  // The last zone's ad has paid; its reward must not be lost to this one.
 
     Platform::Preferences().SetInt(showPanelCountKey, StoredCount(showPanelCountKey) + 1);
+    Platform::Preferences().SetInt(owedRewardKey, 1);
     _background->BlocksPointer = true;
     _useRewardCoins = false;
     Tornel::UIManager::GetUIScreen<RewardedAdScreen>().GameBoosterReceiveWindow->Object().SetActive(false);
@@ -70,7 +72,7 @@ void CompleteZoneUIScreen::PlayShowAnimation() {
 
 void CompleteZoneUIScreen::HidePanel() {
     if (StoredCount(showPanelCountKey) == indexCount) Tornel::Bootstrap::GetSystem<RateUsSystem>().ShowRateMe();
-    if (IsShowing()) Add(_useRewardCoins ? _rewardCoins : _defaultCoins);
+    if (IsShowing()) Pay(_useRewardCoins ? _rewardCoins : _defaultCoins);
 
     _showsequence.Kill();
     pendingHide.Kill();
@@ -93,8 +95,11 @@ void CompleteZoneUIScreen::RewardButtonClick() {
 
 void CompleteZoneUIScreen::OnRewardComplete() {
     _useRewardCoins = true;
-    pendingHide = After(hideDelayAfterAd, [this] { HidePanel(); });
-    CountZone();
+    // Counted with the payment, so that a game ended in between counts the zone once, with the reward owed.
+    pendingHide = After(hideDelayAfterAd, [this] {
+        CountZone();
+        HidePanel();
+    });
 }
 
 void CompleteZoneUIScreen::NextButtonClick() {
@@ -129,6 +134,21 @@ void CompleteZoneUIScreen::ShrinkButtons() const {
 
 void CompleteZoneUIScreen::CountZone() {
     Platform::Preferences().SetInt(CURRENT_ZONE_VALUE_KEY, ++_currentZoneActives);
+}
+
+void CompleteZoneUIScreen::PayOwedReward() {
+    if (!Platform::Preferences().HasKey(owedRewardKey)) return;
+    CountZone();
+    Add(_defaultCoins);
+    if (!IsShowing()) Platform::Preferences().DeleteKey(owedRewardKey);  // else it stands for the panel now up
+    Tornel::Bootstrap::SaveGame();
+}
+
+// The money is saved in the frame that ends the debt, so that one commit holds both.
+void CompleteZoneUIScreen::Pay(int count) const {
+    Add(count);
+    Platform::Preferences().DeleteKey(owedRewardKey);
+    Tornel::Bootstrap::SaveGame();
 }
 
 void CompleteZoneUIScreen::Add(int count) const {

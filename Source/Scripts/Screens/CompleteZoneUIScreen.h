@@ -45,12 +45,15 @@ public:
     int indexCount = 3;
     std::string showPanelCountKey = "WinPanelShow";
 
+    /// Set while a shown panel's reward is unpaid; a game that ends then is paid the plain reward at its next start.
+    static constexpr const char* owedRewardKey = "CompleteZoneOwedReward";
+
     /// Raised by every HidePanel, even of a hidden panel.
     Event<> OnHide;
 
     void ShowPanel();
 
-    /// Pays if the panel was showing.
+    /// Pays, and saves the game, if the panel was showing.
     void HidePanel();
     bool IsShowing() const;
 
@@ -69,6 +72,8 @@ private:
     void StopSlider();
     void ShrinkButtons() const;
     void CountZone();
+    void PayOwedReward();
+    void Pay(int count) const;
     void Add(int count) const;
 
     Tween _sliderRoutine;

@@ -17,6 +17,13 @@ std::string PutAside(PreferenceStore& store, const std::string& id, const std::s
 
 }  // namespace
 
+void Store(const std::string& id, const std::string& text) {
+    PreferenceStore& store = Platform::Preferences();
+    store.SetString(id, text);
+    // In the same frame, and so in the same commit: a text damaged at rest finds its copy as it was written.
+    store.SetString(id + ".lastSaved", text);
+}
+
 std::optional<JsonNode> LoadStored(const std::string& id) {
     PreferenceStore& store = Platform::Preferences();
     if (!store.HasKey(id)) return std::nullopt;
@@ -28,10 +35,17 @@ std::optional<JsonNode> LoadStored(const std::string& id) {
         return stored;
     }
 
-    auto lastLoaded = JsonNode::ParseObject(store.GetString(lastLoadedKey));
+    // The copy of the last save comes first; the text loaded at an earlier start is older, and all that a store
+    // written before the copy existed has.
+    std::string_view source = "from the last one saved";
+    auto fallback = JsonNode::ParseObject(store.GetString(id + ".lastSaved"));
+    if (!fallback) {
+        source = "from the last one that loaded";
+        fallback = JsonNode::ParseObject(store.GetString(lastLoadedKey));
+    }
     Log::Error("The text stored as \"{}\" cannot be read and is kept as \"{}\"; going on {}", id,
-               PutAside(store, id, text), lastLoaded ? "from the last one that loaded" : "without it");
-    return lastLoaded;
+               PutAside(store, id, text), fallback ? source : "without it");
+    return fallback;
 }
 
 }  // namespace Cinder::Tornel::SaveExtension

@@ -10,13 +10,17 @@
 /// Keeps records in the preference store as JSON texts.
 namespace Cinder::Tornel::SaveExtension {
 
+/// Puts `text` under `id`, and a copy under "<id>.lastSaved".
+void Store(const std::string& id, const std::string& text);
+
 /// The object stored under `id`, if there is one; its text is also kept under "<id>.lastLoaded". A text that cannot
-/// be read is put aside under "<id>.unreadable" (numbered from the second on), and the last that could stands in.
+/// be read is put aside under "<id>.unreadable" (numbered from the second on), and the copy of the last save stands
+/// in, or else the text loaded at an earlier start.
 std::optional<JsonNode> LoadStored(const std::string& id);
 
 template <class Record>
 void Save(const Record& value, const std::string& id) {
-    Platform::Preferences().SetString(id, RecordWriter::ToJson(value));
+    Store(id, RecordWriter::ToJson(value));
 }
 
 /// The stored record, or `value` when there is none.

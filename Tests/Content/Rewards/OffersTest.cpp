@@ -6,6 +6,7 @@
 #include "RateUsController.h"
 #include "RateUsSystem.h"
 #include "Scripts/Components/GameZoneBoundsComponent.h"
+#include "Scripts/Components/TransformKinematicMover.h"
 #include "Scripts/Screens/CompleteZoneUIScreen.h"
 #include "Scripts/Systems/Game/Rewards/RewardMoneyReceiveSystem.h"
 #include "Scripts/Systems/Game/Zones/GameZoneHandleSystem.h"
@@ -96,6 +97,47 @@ TEST_F(CompleteZoneTest, AZoneIsPaidAndCountedOnceHoweverThePanelIsPressed) {
     RunSeconds(1);
     EXPECT_EQ(Paid(), offered);
     EXPECT_EQ(ZonesCounted(), 2);
+}
+
+TEST_F(CompleteZoneTest, AGameEndedBeforeItPaysIsPaidThePlainRewardOnceAtTheNextStart) {
+    const struct {
+        std::string_view Before;
+        std::function<void()> Play;
+        bool PaidAtStart;
+    } cases[] = {
+        {"the panel waits", [] {}, true},
+        {"an ad that does not pay",
+         [this] {
+             Tap(*panel->_rewardButton);
+             SkipAd();
+         },
+         true},
+        {"an ad that paid, with the panel still closing",
+         [this] {
+             Tap(*panel->_rewardButton);
+             WatchAd();
+         },
+         true},
+        {"next", [this] { Tap(*panel->_interButton); }, false},
+    };
+    int zones = 0;
+    for (const auto& [before, play, paidAtStart] : cases) {
+        SCOPED_TRACE(before);
+        Show();
+        play();
+        RunFrames(1);
+        const int shows = Preferences().GetInt("WinPanelShow");
+        ++zones;
+        for (int start = 0; start < 2; ++start) {
+            KillAndRestartGame();
+            EXPECT_EQ(!TheScene().FindAll<TransformKinematicMover>().empty(), paidAtStart && start == 0);
+            RunSeconds(AdPreloadSeconds);
+            EXPECT_EQ(Paid(), 100);
+            EXPECT_EQ(ZonesCounted(), zones);
+            EXPECT_EQ(Preferences().GetInt("WinPanelShow"), shows);
+            EXPECT_FALSE(panel->IsShowing());
+        }
+    }
 }
 
 TEST_F(CompleteZoneTest, HiddenDuringItsEntranceItLeavesNothingToPress) {

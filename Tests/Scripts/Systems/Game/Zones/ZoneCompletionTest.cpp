@@ -67,6 +67,33 @@ TEST_F(ZoneCompletionTest, NothingRelightsWhileAZoneIsForcedOut) {
     EXPECT_EQ(Saved().StatisticsInfo.SavedPeopleCount(), 1);
 }
 
+TEST_F(ZoneCompletionTest, AFireRelitTheMomentItGoesOutIsPaidWhenItsGroupIsForcedOut) {
+    StartTown();
+    Unlocker().UnlockZoneDirectly(row.Get());
+    FireZone& first = *row->AttachedFireZones[0];
+    for (const auto& zone : {row->AttachedFireZones[1], row->AttachedFireZones[2]}) {
+        while (PutOutOne(*zone)) {
+        }
+    }
+    PutOut(*first.FireSources[0]);
+    ASSERT_EQ(Burning(first), 4) << "the group is below its four, and the fire just put out is its zone's only one";
+
+    std::vector<const FireSourceComponent*> reported;
+    first.OnSourceLuquidate.Add([&](FireSourceComponent& source, ExtinguishingArgs) { reported.push_back(&source); });
+    const int counted = Saved().StatisticsInfo.ExtinguishedFireSourcesCount();
+    const int money = Saved().Wallet.Money();
+    Saved().ActualZoneExtinguishingProgress.AddProgress(0.45f);
+    PutOut(*first.FireSources[3]);
+    ASSERT_TRUE(Saved().LiquidatedZonesData.ContainsID(first.ZoneUniqueID));
+    EXPECT_EQ(Burning(first), 0);
+    for (const auto& source : first.FireSources) {
+        EXPECT_NE(std::ranges::find(reported, source.Get()), reported.end()) << "a fire burnt out unreported";
+    }
+    const int fires = static_cast<int>(reported.size());
+    EXPECT_EQ(Saved().StatisticsInfo.ExtinguishedFireSourcesCount(), counted + fires);
+    EXPECT_EQ(Saved().Wallet.Money(), money + fires * FireReward);
+}
+
 TEST_F(ZoneCompletionTest, AZoneThatBurnsOutByItselfDoesNotFinishItsGroup) {
     StartTown();
     Unlocker().UnlockZoneDirectly(row.Get());
