@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Plays on a full disk and on a read-only data folder: the game says so in one clear line, and what was stored stays
 # as it was. disk-faults.sh AUTOPLAY. A small memory file system stands for the disk where this may mount one;
-# elsewhere the limit on file size stands for a full disk and another user for a read-only folder.
+# elsewhere the limit on file size stands for a full disk and another user for a read-only folder, but nothing stands
+# for a disk that fills in play, so there a run whose other checks pass ends as skipped (CTest's SKIP_RETURN_CODE).
 set -euo pipefail
+skipped_status=77
 autoplay=$1
 work=$(mktemp -d)
 disk=$work/disk
@@ -123,4 +125,8 @@ said "$work/said" | grep -q 'Read-only\|Permission denied' || fail "it did not s
 intact "$disk"
 [[ $(stored "$disk") == "$before_rows" ]] || fail "what was stored changed"
 
+if [[ $can_mount == false ]]; then
+    echo "0 failed, 1 skipped: a memory file system cannot be mounted here"
+    exit $skipped_status
+fi
 echo "1 passed, 0 failed"

@@ -26,12 +26,18 @@ FEWEST_JUDGED_COUNTS = 9
 SMALLEST_LEAK = {"objects": 20, "listeners": 10, "tweens": 5, "routines": 5, "memory_mb": 8}
 
 
+def judged_samples(counts):
+    """The counts past the warm-up, or none if they are too few to show a trend."""
+    warm_up = max(SHORTEST_WARM_UP_SECONDS, counts[-1][0] / 4 if counts else 0)
+    samples = [count for time, count in counts if time >= warm_up]
+    return samples if len(samples) >= FEWEST_JUDGED_COUNTS else []
+
+
 def steady_growth(counts, names):
     """The counts that rose from each third of the run, past its first quarter, to the next: all of each above all of
     the one before."""
-    warm_up = max(SHORTEST_WARM_UP_SECONDS, counts[-1][0] / 4 if counts else 0)
-    samples = [count for time, count in counts if time >= warm_up]
-    if len(samples) < FEWEST_JUDGED_COUNTS:
+    samples = judged_samples(counts)
+    if not samples:
         return []
     third = len(samples) // 3
     parts = [samples[:third], samples[third : 2 * third], samples[2 * third :]]
@@ -86,11 +92,12 @@ def main():
         )
         return plan, run, judge(run, judged)
 
-    passed = failed = 0
+    passed = failed = long_enough = 0
     game_seconds = wall_seconds = 0.0
     peaks = {name: 0 for name in SMALLEST_LEAK}
     with ThreadPoolExecutor(options.jobs) as pool:
         for (name, seed), run, fault in pool.map(play, plays):
+            long_enough += bool(judged_samples(run.counts))
             game_seconds += run.last.get("game_seconds", 0)
             wall_seconds += run.last.get("wall_seconds", 0)
             for count_name in peaks:
@@ -106,7 +113,7 @@ def main():
         f"{game_seconds / 3600:.2f} hours of game time in {wall_seconds / 60:.1f} minutes; "
         f"peaks: " + ", ".join(f"{value} {name}" for name, value in peaks.items())
     )
-    print(f"{passed} passed, {failed} failed")
+    print(f"{passed} passed, {failed} failed; growth judged in {long_enough} of {len(plays)} runs")
     if not options.work and not failed:
         shutil.rmtree(work, ignore_errors=True)
     return 1 if failed else 0
