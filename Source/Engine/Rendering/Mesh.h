@@ -57,7 +57,7 @@ public:
     /// Each sub-mesh must lie within the geometry, or it throws std::invalid_argument.
     Mesh(Cinder::Geometry ready, std::vector<SubMesh> parts);
 
-    /// Only for people reading about it.
+    /// To tell it by in tools and logs; drawing ignores it.
     std::string Name;
 
     const Cinder::Geometry& Geometry() const;
