@@ -33,10 +33,6 @@ bool IsReady(const std::shared_ptr<FullScreenAd>& ad) {
     return ad && ad->CanShow();
 }
 
-void LogStage(std::string_view stage) {
-    Log::Error("============================={}=================================", stage);
-}
-
 void ResumeGameTime() {
     Time::SetScale(1);
 }
@@ -68,25 +64,27 @@ void AdsManager::UseTestUnitIds() {
 }
 
 void AdsManager::ShowConsentForm() {
-    LogStage("ShowConsentForm");
+    Log::Error("=============================ShowConsentForm=================================");
     const auto onUpdated = WhileAlive([this](const auto& error) { OnConsentInfoUpdated(error); });
     if (!showTestConsentForm) {
-        LogStage("ShowConsentForm Main");
+        Log::Error("=============================ShowConsentForm Main=================================");
         Consent().Update({}, onUpdated);
         return;
     }
-    LogStage("Testing Start");
+    Log::Error("=============================Testing Start=================================");
     Consent().Reset();
     Consent().Update({ConsentDebugSettings{consentFormTestDeviceHash, DebugGeography::EuropeanEconomicArea}},
                      onUpdated);
-    LogStage("Testing End");
+    Log::Error("=============================Testing End=================================");
 }
 
 void AdsManager::OnConsentInfoUpdated(const std::optional<ServiceError>& error) {
     if (error) {
-        const std::vector<std::string> lines{"Start", error->Text(), error->Message, std::to_string(error->Code),
-                                             "Over"};
-        for (const std::string& line : lines) Log::Error("=============1111 : {}", line);
+        Log::Error("=============1111 : Start");
+        Log::Error("=============1111 : {}", error->Text());
+        Log::Error("=============1111 : {}", error->Message);
+        Log::Error("=============1111 : {}", error->Code);
+        Log::Error("=============1111 : Over");
         return;
     }
     Consent().LoadAndShowFormIfRequired(WhileAlive([this](const std::optional<ServiceError>& formError) {
@@ -99,7 +97,7 @@ void AdsManager::OnConsentInfoUpdated(const std::optional<ServiceError>& error) 
 }
 
 void AdsManager::StartLoadingAds() {
-    LogStage("StartLoadingAds");
+    Log::Error("=============================StartLoadingAds=================================");
     Network().RaiseEventsOnMainThread();
     Network().Initialize(WhileAlive([this](bool hasStatus) { _isInitialized |= hasStatus; }));
     RequestAppOpenAd();

@@ -3,7 +3,6 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Platform/Platform.h"
-#include "Quillet/Quillet.h"
 
 namespace Cinder::Quillet {
 namespace {
@@ -17,14 +16,14 @@ void CheckRetention() {
 
     const DateTime firstLaunch = ParseDateTime(preferences.GetString(launchDateKey)).value_or(EarliestDate);
     if (std::chrono::floor<std::chrono::days>(now - firstLaunch).count() == 1) {
-        Log::Info("{}Retention event tracked", LogPrefix);
+        Log::Info("[Quillet SDK] Retention event tracked");
     }
 }
 
 }  // namespace
 
 void OpenEventScript::OnCreate() {
-    Log::Info("{}App open event tracked", LogPrefix);
+    Log::Info("[Quillet SDK] App open event tracked");
     Object().KeepAcrossLoads();
     CheckRetention();
 }

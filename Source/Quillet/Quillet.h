@@ -10,7 +10,4 @@ inline constexpr std::string_view Version = "1.5.0";
 /// As the time of the notifications, in any letter case, it schedules none.
 inline constexpr std::string_view SkipTag = "skip";
 
-/// Begins each of the layer's messages.
-inline constexpr std::string_view LogPrefix = "[Quillet SDK] ";
-
 }  // namespace Cinder::Quillet

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 #include "Engine/Core/Log.h"
 #include "FirstInstance.h"
@@ -14,10 +15,6 @@
 namespace Cinder::Quillet {
 namespace {
 
-[[noreturn]] void Refuse(std::string_view reason) {
-    throw std::runtime_error(fmt::format("{}{}", LogPrefix, reason));
-}
-
 bool IsSkipTag(std::string_view text) {
     return std::ranges::equal(text, SkipTag, {}, [](unsigned char letter) { return std::tolower(letter); });
 }
@@ -25,9 +22,10 @@ bool IsSkipTag(std::string_view text) {
 }  // namespace
 
 void QuilletInternalBehaviour::OnCreate() {
-    if (Object().Parent() != nullptr) Refuse("The SDK's object must be at the root level.");
+    if (Object().Parent() != nullptr)
+        throw std::runtime_error("[Quillet SDK] The SDK's object must be at the root level.");
     if (!quilletSettings) quilletSettings = QuilletSettings::Load();
-    if (!quilletSettings) Refuse("Cannot find Quillet settings file.");
+    if (!quilletSettings) throw std::runtime_error("[Quillet SDK] Cannot find Quillet settings file.");
 
     KeepFirstInstance(instance, *this);
     if (instance == this) Start(LoadGame());
@@ -51,7 +49,7 @@ Routine QuilletInternalBehaviour::InitNotifications(std::shared_ptr<const Quille
 }
 
 void QuilletInternalBehaviour::PrintSDKInitResult() {
-    Log::Info("<color=#00FF00>{}QuilletSDK initialized!</color>", LogPrefix);
+    Log::Info("<color=#{:02X}{:02X}{:02X}>{}</color>", 0, 255, 0, "[Quillet SDK] QuilletSDK initialized!");
 }
 
 }  // namespace Cinder::Quillet

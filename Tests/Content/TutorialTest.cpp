@@ -6,6 +6,8 @@
 #include "Scripts/Components/PointerMotionComponent.h"
 #include "Scripts/Components/RunningPlayer.h"
 #include "Scripts/Components/SkyscraperTutorialState.h"
+#include "Scripts/Systems/Game/Shops/GarageImprovementsSystem.h"
+#include "Scripts/Systems/Game/Tutorial/DriveCarTutorialState.h"
 #include "Scripts/Systems/Game/Tutorial/ExtinguishHouseFireTutorialState.h"
 #include "Scripts/Systems/Game/Tutorial/GetFirstMissionRewardTutorialState.h"
 #include "Scripts/Systems/Game/Tutorial/TutorialSystem.h"
@@ -86,6 +88,7 @@ TEST_F(Tutorial, AFullTankCountsAsRefilledAndStaysFullUntilTheHouseIsOut) {
     const auto& step = System<ExtinguishHouseFireTutorialState>();
     EXPECT_FALSE(step.houseBlockObject->IsActive());
     EXPECT_EQ(step.CurrentTarget(), step.houseDoorPosition);
+    EXPECT_TRUE(IsNear(System<TutorialSystem>().pointer->Position(), step.houseDoorPosition, 0.3f));
 
     ResourceStorage& tank = Saved().ExtinguishingRunningProperties.ExtinguisherStock;
     tank.ChangeStock(-30);
@@ -94,6 +97,19 @@ TEST_F(Tutorial, AFullTankCountsAsRefilledAndStaysFullUntilTheHouseIsOut) {
     tank.ChangeStock(-30);
     EXPECT_EQ(tank.Stock(), tank.Capacity() - 30);
     EXPECT_EQ(Index(), Garden);
+}
+
+TEST_F(Tutorial, TheDriveStepKeepsTheGarageShopAndEndsOnAnyChangeOfBody) {
+    ResumeAt(DriveCar, [](auto& save) { save.ExtinguishingCarProperties.BuyTransport(); });
+    const auto& step = System<DriveCarTutorialState>();
+    EXPECT_EQ(step.garageImprovementsSystem, &System<GarageImprovementsSystem>());
+    EXPECT_TRUE(step.garageZone->IsEnabled());
+
+    GameView::Controls().ChangeCurrentControl(CurrentControl::Car_Player);
+    EXPECT_EQ(Index(), DriveCar + 1);
+    EXPECT_TRUE(step.garageZone->IsEnabled());
+    RunFrames(1);
+    EXPECT_FALSE(step.garageZone->IsEnabled());
 }
 
 TEST_F(Tutorial, TheStairsAreShownOnlyOnTheFirstVisit) {

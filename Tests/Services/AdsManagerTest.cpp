@@ -55,6 +55,9 @@ TEST_F(AdsManagerTest, AConsentErrorMeansNoAdsForTheRun) {
         EXPECT_TRUE(ads->RequestedUnits.empty());
     }
     EXPECT_EQ(log.Count("=============1111 : "), 5);
+    EXPECT_EQ(log.Count("=============1111 : Start"), 1);
+    EXPECT_EQ(log.Count("=============1111 : 7"), 1);
+    EXPECT_EQ(log.Count("=============1111 : Over"), 1);
     EXPECT_EQ(log.Count("=============2222 : Down"), 1);
 }
 
@@ -67,6 +70,9 @@ TEST_F(AdsManagerTest, TestModeAsksAgainAndUsesTheTestUnits) {
     EXPECT_EQ(debug.TestDeviceHashedIds, Strings{"device"});
     EXPECT_EQ(debug.Geography, DebugGeography::EuropeanEconomicArea);
     EXPECT_EQ(ads->RequestedUnits, Strings{ads->TestUnitId(AdFormat::AppOpen)});
+    for (const char* stage : {"ShowConsentForm", "Testing Start", "Testing End", "StartLoadingAds"}) {
+        EXPECT_EQ(log.Count(fmt::format("============================={}=================================", stage)), 1);
+    }
 }
 
 TEST_F(AdsManagerTest, ARewardedAdFollowsItsOverlayPaysOnceAndIsReplaced) {

@@ -42,8 +42,16 @@ void Batch::Clear() {
 }
 
 IndexRange Batch::Add(const Geometry& piece, const Mat4& placement, const Facing& facing, Uses uses) {
+    return Add(piece,
+               {.IndexCount = static_cast<uint32_t>(piece.Indices.size()),
+                .VertexCount = static_cast<uint32_t>(piece.Vertices.size())},
+               placement, facing, uses);
+}
+
+IndexRange Batch::Add(const Geometry& piece, const SubMesh& part, const Mat4& placement, const Facing& facing,
+                      Uses uses) {
     merged.Indices.clear();
-    merged.Append(piece, placement);
+    merged.Append(piece, placement, part);
 
     const size_t first = indices.size();
     for (auto triangle = merged.Indices.begin(); triangle != merged.Indices.end(); triangle += 3) {

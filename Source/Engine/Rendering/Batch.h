@@ -41,6 +41,7 @@ public:
 
     /// Returns where its seen triangles lie among the indices.
     IndexRange Add(const Geometry& piece, const Mat4& placement, const Facing& facing, Uses uses);
+    IndexRange Add(const Geometry& piece, const SubMesh& part, const Mat4& placement, const Facing& facing, Uses uses);
 
     /// Call it once, after the last piece.
     void Finish();

@@ -1,10 +1,32 @@
 #include "Engine/Rendering/Mesh.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 namespace Cinder {
+namespace {
+
+bool Fits(const Geometry& geometry, const SubMesh& part) {
+    if (part.IndexCount % 3 != 0 || part.IndexStart + size_t{part.IndexCount} > geometry.Indices.size() ||
+        part.FirstVertex + size_t{part.VertexCount} > geometry.Vertices.size()) {
+        return false;
+    }
+    const auto first = geometry.Indices.begin() + part.IndexStart;
+    return std::all_of(first, first + part.IndexCount, [&part](uint32_t index) {
+        return index >= part.FirstVertex && index - part.FirstVertex < part.VertexCount;
+    });
+}
+
+}  // namespace
 
 void Geometry::Append(const Geometry& piece, const Mat4& placement) {
+    Append(piece, placement,
+           {.IndexCount = static_cast<uint32_t>(piece.Indices.size()),
+            .VertexCount = static_cast<uint32_t>(piece.Vertices.size())});
+}
+
+void Geometry::Append(const Geometry& piece, const Mat4& placement, const SubMesh& part) {
     const glm::mat3 axes(placement);
     const Vec3 origin(placement[3]);
     const bool mirrors = glm::determinant(axes) < 0;
@@ -15,7 +37,8 @@ void Geometry::Append(const Geometry& piece, const Mat4& placement) {
         (mirrors ? -1.0f : 1.0f);
 
     const auto firstVertex = static_cast<uint32_t>(Vertices.size());
-    Vertices.insert(Vertices.end(), piece.Vertices.begin(), piece.Vertices.end());
+    const auto vertices = piece.Vertices.begin() + part.FirstVertex;
+    Vertices.insert(Vertices.end(), vertices, vertices + part.VertexCount);
     Vec3 lastNormal(0);
     Vec3 turnedNormal(0);
     for (size_t i = firstVertex; i < Vertices.size(); ++i) {
@@ -31,8 +54,9 @@ void Geometry::Append(const Geometry& piece, const Mat4& placement) {
     }
 
     const size_t firstIndex = Indices.size();
-    Indices.insert(Indices.end(), piece.Indices.begin(), piece.Indices.end());
-    for (size_t i = firstIndex; i < Indices.size(); ++i) Indices[i] += firstVertex;
+    const auto indices = piece.Indices.begin() + part.IndexStart;
+    Indices.insert(Indices.end(), indices, indices + part.IndexCount);
+    for (size_t i = firstIndex; i < Indices.size(); ++i) Indices[i] = Indices[i] - part.FirstVertex + firstVertex;
     if (mirrors) {
         for (size_t i = firstIndex; i < Indices.size(); i += 3) std::swap(Indices[i + 1], Indices[i + 2]);
     }
@@ -55,6 +79,13 @@ void Geometry::Clear() {
 }
 
 Mesh::Mesh(Cinder::Geometry ready) : geometry(std::move(ready)), bounds(geometry.Measure()) {}
+
+Mesh::Mesh(Cinder::Geometry ready, std::vector<SubMesh> parts) : Mesh(std::move(ready)) {
+    if (!std::ranges::all_of(parts, [this](const SubMesh& part) { return Fits(geometry, part); })) {
+        throw std::invalid_argument("A sub-mesh reaches beyond its mesh");
+    }
+    subMeshes = std::move(parts);
+}
 
 const Geometry& Mesh::Geometry() const {
     Make();

@@ -1,5 +1,8 @@
 #include "Engine/Rendering/ModelPart.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Mesh.h"
 #include "Engine/Rendering/Scenery.h"
@@ -10,6 +13,11 @@ Bounds ModelPart::WorldBounds() const {
     return mesh->LocalBounds().Transformed(Position(), Object().Rotation(), Object().WorldScale());
 }
 
+bool ModelPart::HasMaterial() const {
+    return material != nullptr ||
+           std::ranges::any_of(subMeshMaterials, [](const auto& look) { return look != nullptr; });
+}
+
 bool ModelPart::IsVisible() const {
     const Camera* camera = Camera::FindMain();
     return IsLive() && camera != nullptr && camera->View().Touches(WorldBounds());
@@ -17,6 +25,9 @@ bool ModelPart::IsVisible() const {
 
 void ModelPart::OnEnable() {
     if (mesh == nullptr) throw NullReferenceError("A model part has no mesh");
+    if (!subMeshMaterials.empty() && subMeshMaterials.size() != mesh->SubMeshes().size()) {
+        throw std::invalid_argument("A model part needs one material for each sub-mesh");
+    }
     entry = Scenery::Current().Add(*this);
 }
 

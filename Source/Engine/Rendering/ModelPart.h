@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "Engine/Math/Bounds.h"
 #include "Engine/Scene/Component.h"
@@ -18,8 +19,20 @@ public:
     explicit ModelPart(std::shared_ptr<const Cinder::Mesh> shape, std::shared_ptr<Cinder::Material> look = nullptr)
         : mesh(std::move(shape)), material(std::move(look)) {}
 
+    /// Draws each sub-mesh of the mesh with the material in the same place, a null one as plain vertex colours.
+    ModelPart(std::shared_ptr<const Cinder::Mesh> shape, std::vector<std::shared_ptr<Cinder::Material>> looks)
+        : mesh(std::move(shape)), subMeshMaterials(std::move(looks)) {}
+
     const std::shared_ptr<const Cinder::Mesh>& Mesh() const { return mesh; }
+
+    /// That of a part drawn whole; null for one with sub-meshes.
     const std::shared_ptr<Cinder::Material>& Material() const { return material; }
+
+    /// One for each sub-mesh, or none.
+    const std::vector<std::shared_ptr<Cinder::Material>>& SubMeshMaterials() const { return subMeshMaterials; }
+
+    /// Whether any of it is drawn with a material, which keeps it out of the batches.
+    bool HasMaterial() const;
 
     Bounds WorldBounds() const;
 
@@ -34,6 +47,7 @@ private:
 
     std::shared_ptr<const Cinder::Mesh> mesh;
     std::shared_ptr<Cinder::Material> material;
+    std::vector<std::shared_ptr<Cinder::Material>> subMeshMaterials;
     int entry = -1;  // in the scene's Scenery, while live
 };
 

@@ -78,17 +78,22 @@ void ModelPass::PrepareLoose(const Scenery& scenery, const View& view, const Fru
     scenery.ForEachLoose([&](const Scenery::Item& item) {
         const auto& [part, volume, id] = item;
         const bool seen = view.Volume.Touches(volume);
-        if (part->Material() == nullptr) {
+        if (!part->HasMaterial()) {
             const bool casts = sunVolume.Touches(volume);
             if (seen || casts) plainLoose.Count += Merge(*part, {.Seen = seen, .CastsShadow = casts}).Count;
         } else if (seen) {
-            styled.push_back({part, view.DepthOf(volume.Center)});
+            const float depth = view.DepthOf(volume.Center);
+            const auto& looks = part->SubMeshMaterials();
+            if (looks.empty()) styled.push_back({part, part->Material().get(), -1, depth});
+            for (size_t i = 0; i < looks.size(); ++i)
+                styled.push_back({part, looks[i].get(), static_cast<int>(i), depth});
         }
     });
 
     std::ranges::sort(styled, std::greater(), &Styled::Depth);
     for (Styled& entry : styled) {
-        entry.Range = Merge(*entry.Part, {.CastsShadow = entry.Part->Material()->Blending == Blending::Opaque});
+        const bool opaque = entry.Look == nullptr || entry.Look->Blending == Blending::Opaque;
+        entry.Range = Merge(*entry.Part, {.CastsShadow = opaque}, entry.SubMesh);
     }
     loose.Take(batch);
 }
@@ -122,15 +127,21 @@ IndexRange ModelPass::RangeInView(const Scenery& scenery, int cell, const View& 
     return end == 0 ? IndexRange() : IndexRange{first, end - first};
 }
 
-IndexRange ModelPass::Merge(const ModelPart& part, Batch::Uses uses) {
-    return batch.Add(part.Mesh()->Geometry(), part.Object().WorldMatrix(), facing, uses);
+IndexRange ModelPass::Merge(const ModelPart& part, Batch::Uses uses, int subMesh) {
+    const Geometry& geometry = part.Mesh()->Geometry();
+    if (subMesh < 0) return batch.Add(geometry, part.Object().WorldMatrix(), facing, uses);
+    const SubMesh& range = part.Mesh()->SubMeshes()[static_cast<size_t>(subMesh)];
+    return batch.Add(geometry, range, part.Object().WorldMatrix(), facing, uses);
 }
 
 void ModelPass::DrawStyled(bool blended) {
     for (const Styled& entry : styled) {
-        const Material& material = *entry.Part->Material();
-        if ((material.Blending != Blending::Opaque) != blended) continue;
-        shader.Use(material);
+        if ((entry.Look != nullptr && entry.Look->Blending != Blending::Opaque) != blended) continue;
+        if (entry.Look == nullptr) {
+            shader.UsePlain();
+        } else {
+            shader.Use(*entry.Look);
+        }
         loose.Draw(entry.Range);
     }
 }

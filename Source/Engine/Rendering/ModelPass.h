@@ -41,9 +41,11 @@ private:
         float Top;
     };
 
-    /// A loose part with a material.
+    /// A loose part with a material, or one sub-mesh of such a part.
     struct Styled {
         const ModelPart* Part;
+        const Material* Look;  // null for plain vertex colours
+        int SubMesh;           // below 0 for the whole mesh
         float Depth;
         IndexRange Range;
     };
@@ -52,7 +54,7 @@ private:
     void PrepareLoose(const Scenery& scenery, const View& view, const Frustum& sunVolume);
     const Buffered& Refresh(const Scenery& scenery, int cell);
     IndexRange RangeInView(const Scenery& scenery, int cell, const View& view) const;
-    IndexRange Merge(const ModelPart& part, Batch::Uses uses);
+    IndexRange Merge(const ModelPart& part, Batch::Uses uses, int subMesh = -1);
     void DrawStyled(bool blended);
 
     ModelShader shader;

@@ -52,7 +52,7 @@ void Scenery::Settle() {
         const int index = std::exchange(next, entries[next].Next);
         Entry& entry = entries[index];
         if (!std::exchange(entry.HasVolume, true)) entry.Volume = entry.Part->WorldBounds();
-        if (entry.Part->Material() != nullptr || entry.StillFrames++ < SettlingFrames) continue;
+        if (entry.Part->HasMaterial() || entry.StillFrames++ < SettlingFrames) continue;
 
         const int cell = CellFor(entry.Volume);
         Unlink(index);

@@ -9,7 +9,11 @@ namespace {
 void ReportCrossing(const SceneObject& other, bool isInside) {
     if (other.Tag != "Player") return;
     GameBoostersReceiveSystem::Instance->ToggleBoosterSpawning(isInside);
-    Log::Info("ToggleBoosterSpawning {}", !isInside);
+    if (isInside) {
+        Log::Info("ToggleBoosterSpawning false");
+    } else {
+        Log::Info("ToggleBoosterSpawning true");
+    }
 }
 
 }  // namespace

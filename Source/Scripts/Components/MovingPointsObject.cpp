@@ -9,7 +9,13 @@ namespace Cinder {
 void MovingPointsObject::OnCreate() {
     for (const auto& marker : movingPointsParent->Children()) points.push_back(marker->Position());
     movingPointsParent->Destroy();
-    if (!points.empty()) BeginLeg(Position());
+    StartAnimation();
+}
+
+void MovingPointsObject::StartAnimation() {
+    if (points.empty()) return;
+    nextPoint = 0;
+    BeginLeg(Position());
 }
 
 void MovingPointsObject::OnFrame() {
@@ -19,10 +25,14 @@ void MovingPointsObject::OnFrame() {
     // A frame may pass several short legs; a loop of points that all coincide is passed at most once a frame.
     for (size_t passed = 0; legTime >= legDuration && passed < points.size(); ++passed) {
         const Vec3 reached = points[nextPoint];
-        nextPoint = (nextPoint + 1) % points.size();
         const float overshoot = legTime - legDuration;
         Object().SetRotation(Slerp(turnStart, heading, Eased(Ease::OutQuad, Clamp01(turnTime / turnDuration))));
-        BeginLeg(reached);
+        if (++nextPoint < points.size()) {
+            BeginLeg(reached);
+        } else {
+            Object().SetPosition(reached);
+            StartAnimation();
+        }
         legTime = overshoot;
         turnTime = overshoot;
     }

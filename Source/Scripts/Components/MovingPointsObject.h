@@ -21,6 +21,9 @@ public:
     void OnCreate() override;
     void OnFrame() override;
 
+    /// Sets off round the loop again from where the object stands, toward the first point.
+    void StartAnimation();
+
 private:
     static constexpr float turnDuration = 0.5f;
 

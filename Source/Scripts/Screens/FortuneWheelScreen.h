@@ -32,6 +32,13 @@ public:
 
     Event<bool> OnActiveChange;
 
+    /// The parts that the wheel's system works; each throws while its part is missing.
+    SceneObject& Wheel() const { return *wheel; }
+    SceneObject& BlockPanel() const { return *blockPanel; }
+    Button& StartButton() const { return *startButton; }
+    Button& StartFreeButton() const { return *startFreeButton; }
+    Button& OpenButton() const { return *openButton; }
+
     void Subscribe() override;
     void SetPanelActive(bool value) const;
     void SetTimer(int seconds) const;

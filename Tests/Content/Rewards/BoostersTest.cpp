@@ -9,6 +9,7 @@
 #include "Scripts/Components/Helicopter.h"
 #include "Scripts/Systems/Game/Bodies/HelicopterRewardSystem.h"
 #include "Scripts/Systems/Game/Fire/ExtinguisherStockStateSystem.h"
+#include "Support/LogCapture.h"
 
 namespace Cinder {
 namespace {
@@ -208,11 +209,14 @@ TEST_F(BoostersTest, ABuildingClearsThePickupAndLeavingItStartsTheWaitAnew) {
     building.Add<BoxCollider>().IsTrigger = true;
     building.Add<BuildingTrigger>();
     NextPickup();
+    const LogCapture log;
 
     WalkTo(building.Position());
     EXPECT_EQ(Pickup(), nullptr);
+    EXPECT_EQ(log.Count("ToggleBoosterSpawning false"), 1);
     RunSeconds(12);
     WalkTo({});
+    EXPECT_EQ(log.Count("ToggleBoosterSpawning true"), 1);
     RunSeconds(4.5f);
     EXPECT_EQ(Pickup(), nullptr);
     RunSeconds(0.5f);

@@ -25,7 +25,7 @@ protected:
     }
 
     void OpenAndPress(const Button& button) {
-        if (!screen->parent->IsActive()) Tap(*screen->openButton);
+        if (!screen->parent->IsActive()) Tap(screen->OpenButton());
         RunSeconds(0.3f);
         Tap(button);
     }
@@ -35,7 +35,7 @@ protected:
         const auto pointsUp = [](const auto& segment) {
             return Normalized(segment->Children().front()->Position() - segment->Position()).y;
         };
-        return (*std::ranges::max_element(screen->wheel->Children(), {}, pointsUp))->Name;
+        return (*std::ranges::max_element(screen->Wheel().Children(), {}, pointsUp))->Name;
     }
 
     /// What has been won since the money was `before`; the booster is ended again.
@@ -61,7 +61,7 @@ TEST_F(FortuneWheelTest, PaysWhatIsDrawnUnderThePointerOnEverySegment) {
     int spins = 0;
     while (won.size() < 8 && spins++ < extraSpins) {
         const int before = Money();
-        OpenAndPress(*screen->startButton);
+        OpenAndPress(screen->StartButton());
         RunSeconds(spinSeconds);
         ASSERT_EQ(TakePrize(before), DrawnUnderPointer());
         won.insert(DrawnUnderPointer());
@@ -78,7 +78,7 @@ TEST_F(FortuneWheelTest, PaysWhatIsDrawnUnderThePointerOnEverySegment) {
 
 TEST_F(FortuneWheelTest, AFreeSpinStartsAWaitThatOnlyTimeBetweenRunsOrAnAdCutsShort) {
     StartWheel();
-    OpenAndPress(*screen->startButton);
+    OpenAndPress(screen->StartButton());
     Tap(*screen->closeButton);
     EXPECT_TRUE(screen->parent->IsActive()) << "nothing can be pressed during a spin";
     RunSeconds(spinSeconds);
@@ -86,11 +86,11 @@ TEST_F(FortuneWheelTest, AFreeSpinStartsAWaitThatOnlyTimeBetweenRunsOrAnAdCutsSh
     EXPECT_TRUE(screen->_timer->Text().starts_with("07:59:5")) << screen->_timer->Text();
 
     for (int skipped = 0; skipped < 2; ++skipped) {
-        OpenAndPress(*screen->startFreeButton);
+        OpenAndPress(screen->StartFreeButton());
         SkipAd();
     }
     EXPECT_EQ(analytics->Count("Using Wheel Fortune"), 1);
-    OpenAndPress(*screen->startFreeButton);
+    OpenAndPress(screen->StartFreeButton());
     WatchAd();
     RunSeconds(spinSeconds);
     EXPECT_EQ(analytics->Count("Using Wheel Fortune"), 2);
@@ -101,9 +101,32 @@ TEST_F(FortuneWheelTest, AFreeSpinStartsAWaitThatOnlyTimeBetweenRunsOrAnAdCutsSh
     RunSeconds(2);
     EXPECT_FALSE(system->IsFortuneWheelReady());
     RunSeconds(14);
-    EXPECT_TRUE(screen->startButton->Object().IsActive());
+    EXPECT_TRUE(screen->StartButton().Object().IsActive());
     EXPECT_EQ(screen->_timer->Tint, screen->_readyColor);
     EXPECT_EQ(screen->_timer->Text(), "FREE");
+}
+
+TEST_F(FortuneWheelTest, ItsPartsAreTheWheelAndTheButtonsOnScreenThatASpinWorks) {
+    StartWheel();
+    const auto buttons = screen->parent->FindAllBelow<Button>(Search::IncludeInactive);
+    for (const Button* part : {&screen->StartButton(), &screen->StartFreeButton()}) {
+        EXPECT_NE(std::ranges::find(buttons, part), buttons.end()) << part->Object().Name;
+    }
+    EXPECT_EQ(screen->OpenButton().Object().Name, "Wheel");
+    EXPECT_EQ(screen->Wheel().Children().size(), FortuneWheelSystem::Prizes.size());
+
+    Tap(screen->OpenButton());
+    RunSeconds(0.3f);
+    EXPECT_TRUE(screen->parent->IsActive());
+    EXPECT_FALSE(screen->BlockPanel().IsActive());
+    Tap(screen->StartButton());
+    RunSeconds(1);
+    EXPECT_TRUE(screen->BlockPanel().IsActive());
+    EXPECT_NE(screen->Wheel().LocalRotation(), Quat(1, 0, 0, 0));
+    RunSeconds(spinSeconds);
+    EXPECT_FALSE(screen->BlockPanel().IsActive());
+    EXPECT_FALSE(screen->StartButton().Object().IsActive()) << "the free spin is used up";
+    EXPECT_TRUE(screen->StartFreeButton().Object().IsActive());
 }
 
 TEST_F(FortuneWheelTest, AKillNeitherLosesNorRepeatsThePrize) {
@@ -111,7 +134,7 @@ TEST_F(FortuneWheelTest, AKillNeitherLosesNorRepeatsThePrize) {
         StartWheel();
         Random() = RandomStream(seed);
         const int before = Money();
-        OpenAndPress(*screen->startButton);
+        OpenAndPress(screen->StartButton());
         RunSeconds(5.5f);
         const std::string drawn = DrawnUnderPointer();
 
@@ -132,10 +155,10 @@ TEST_F(FortuneWheelTest, AKillNeitherLosesNorRepeatsThePrize) {
 TEST_F(FortuneWheelTest, IsLockedDuringTheTutorial) {
     StoreSave([](Tornel::PlayerData&) {});
     StartWheel();
-    Tap(*screen->openButton);
+    Tap(screen->OpenButton());
     EXPECT_FALSE(screen->parent->IsActive());
     Saved().TutorialData.CompleteTutorial();
-    Tap(*screen->openButton);
+    Tap(screen->OpenButton());
     EXPECT_TRUE(screen->parent->IsActive());
 }
 

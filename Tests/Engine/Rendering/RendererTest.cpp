@@ -160,6 +160,35 @@ TEST_F(RendererTest, TexturesStandUprightAndScrollAndBillboardsCoverOrAddLight) 
     EXPECT_EQ(ColorAt(glint.Position()), glm::ivec3(ground.r, ground.g, 255));
 }
 
+TEST_F(RendererTest, EachSubMeshIsDrawnWithItsOwnMaterial) {
+    Geometry pillars;
+    const Geometry white = Shape{.Size = {1, 3, 1}}.Build();
+    pillars.Append(white, glm::translate(Mat4(1), {-2, 0, 0}));
+    pillars.Append(white, glm::translate(Mat4(1), {2, 0, 0}));
+    const auto half = [&white](uint32_t which) {
+        const auto indices = static_cast<uint32_t>(white.Indices.size());
+        const auto vertices = static_cast<uint32_t>(white.Vertices.size());
+        return SubMesh{which * indices, indices, which * vertices, vertices};
+    };
+    const auto green = std::make_shared<Material>();
+    green->Color = {0, 1, 0, 1};
+    SceneObject& both = scene.Create("Pillars");
+    both.Add<ModelPart>(std::make_shared<Mesh>(pillars, std::vector{half(0), half(1)}),
+                        std::vector<std::shared_ptr<Material>>{green, nullptr});
+    Draw();
+    const glm::ivec3 left = ColorAt({-2, 2, 0});
+    const glm::ivec3 right = ColorAt({2, 2, 0});
+    EXPECT_EQ(left.r, 0);
+    EXPECT_GT(left.g, 100);
+    EXPECT_GT(right.r, 100);
+    EXPECT_GT(right.b, 100) << "plain white";
+
+    EXPECT_THROW(Mesh(white, {{.IndexStart = 3, .IndexCount = static_cast<uint32_t>(white.Indices.size())}}),
+                 std::invalid_argument);
+    EXPECT_THROW(Mesh(pillars, {half(0), {.IndexCount = 3, .FirstVertex = 1, .VertexCount = 2}}),
+                 std::invalid_argument);
+}
+
 TEST_F(RendererTest, ANarrowViewportHasBlackBarsBesideIt) {
     Draw();
     renderer->Draw({.X = 20, .Width = screen.Width - 40, .Height = screen.Height});

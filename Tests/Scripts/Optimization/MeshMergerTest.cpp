@@ -30,24 +30,49 @@ protected:
     MeshMerger& merger = scene.Create("Merger").Add<MeshMerger>();
 };
 
-TEST_F(MeshMergerTest, BakesOneMeshForEachMaterialWhereTheSourcesStand) {
+TEST_F(MeshMergerTest, BakesOneMeshWithASubMeshForEachMaterialWhereTheSourcesStand) {
     const auto paint = std::make_shared<Material>();
+    const auto glass = std::make_shared<Material>();
     AddCube({1, 0, 0}, paint).Add<BoxCollider>();
-    AddCube({0, 5, 0});
+    AddCube({0, 5, 0}, glass);
     AddCube({-1, 0, 0}, paint);
 
     const SceneObject& merged = merger.Merge(parent);
 
     EXPECT_EQ(merged.Name, "OptimizedMesh");
     const auto parts = merged.FindAllBelow<ModelPart>();
-    ASSERT_EQ(parts.size(), 2U);
-    EXPECT_EQ(parts[0]->Material(), paint);
-    EXPECT_TRUE(IsNear(parts[0]->WorldBounds().Min(), {9.5f, 0, -3}));
-    EXPECT_TRUE(IsNear(parts[0]->WorldBounds().Max(), {10.5f, 3, 3}));
-    const Geometry& painted = parts[0]->Mesh()->Geometry();
-    EXPECT_EQ(painted.TriangleCount(), 24);
-    EXPECT_EQ(std::ranges::max(painted.Indices), painted.Vertices.size() - 1);
-    EXPECT_EQ(parts[1]->Material(), nullptr);
+    ASSERT_EQ(parts.size(), 1U);
+    const Mesh& mesh = *parts[0]->Mesh();
+    EXPECT_EQ(mesh.Name, "Mesh");
+    EXPECT_EQ(parts[0]->SubMeshMaterials(), (std::vector{paint, glass}));
+
+    const auto cubeVertices = static_cast<uint32_t>(cube->Geometry().Vertices.size());
+    const auto cubeIndices = static_cast<uint32_t>(cube->Geometry().Indices.size());
+    const struct {
+        SubMesh Expected;
+        Vec3 Min, Max;
+    } cases[] = {
+        {{0, 2 * cubeIndices, 0, 2 * cubeVertices}, {9.5f, 0, -3}, {10.5f, 3, 3}},
+        {{2 * cubeIndices, cubeIndices, 2 * cubeVertices, cubeVertices}, {9.5f, 15, -1}, {10.5f, 18, 1}},
+    };
+    ASSERT_EQ(mesh.SubMeshes().size(), std::size(cases));
+    const Geometry& geometry = mesh.Geometry();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const SubMesh& range = mesh.SubMeshes()[i];
+        const SubMesh& expected = cases[i].Expected;
+        EXPECT_EQ(range.IndexStart, expected.IndexStart) << i;
+        EXPECT_EQ(range.IndexCount, expected.IndexCount) << i;
+        EXPECT_EQ(range.FirstVertex, expected.FirstVertex) << i;
+        EXPECT_EQ(range.VertexCount, expected.VertexCount) << i;
+
+        Geometry alone;
+        alone.Append(geometry, Mat4(1), range);
+        EXPECT_TRUE(IsNear(alone.Measure().Min(), cases[i].Min)) << i;
+        EXPECT_TRUE(IsNear(alone.Measure().Max(), cases[i].Max)) << i;
+        const auto indices = std::span(geometry.Indices).subspan(range.IndexStart, range.IndexCount);
+        EXPECT_GE(std::ranges::min(indices), range.FirstVertex) << i;
+        EXPECT_EQ(std::ranges::max(indices), range.FirstVertex + range.VertexCount - 1) << i;
+    }
     EXPECT_EQ(parent.FindAllBelow<ModelPart>().size(), 3U);
     EXPECT_EQ(merged.Find<Collider>(), nullptr);
 }

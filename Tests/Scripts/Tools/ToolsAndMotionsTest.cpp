@@ -29,6 +29,22 @@ TEST_F(ToolsAndMotions, APathIsWalkedFromTheStartAndThenRoundAndRoundAtTheCurves
     EXPECT_TRUE(IsNear(walker.Object().Forward(), -Axis::Forward, 0.01f));
 }
 
+TEST_F(ToolsAndMotions, AStartedAnimationSetsOffFromWhereTheObjectStandsTowardTheFirstPoint) {
+    SceneObject& points = scene.Create("points");
+    points.AddChild("a", {2, 0, 0});
+    points.AddChild("b", {2, 0, 4});
+    auto& walker = scene.Create("walker").Add<MovingPointsObject>();
+    walker.movingPointsParent = points;
+    RunSeconds(3);
+
+    walker.Object().SetPosition({-2, 0, 0});
+    walker.StartAnimation();
+    RunSeconds(2);
+    EXPECT_TRUE(IsNear(walker.Position(), {0, 0, 0}, 0.1f));
+    RunSeconds(3);
+    EXPECT_TRUE(IsNear(walker.Position(), {2, 0, 1}, 0.1f));
+}
+
 TEST_F(ToolsAndMotions, GoingRoundAPathForLongMakesNoGarbage) {
     SceneObject& points = scene.Create("points");
     for (const Vec3& point : {Vec3(3, 0, 0), Vec3(3, 0, 0.1f), Vec3(3, 0, 3), Vec3(0, 0, 3)})

@@ -34,13 +34,13 @@ void FortuneWheelSystem::OnInit() {
     lastScrollDate = SerializableDate::Load(FortuneWheelDateSaveKey);
 
     screen->OnActiveChange.Add(this, &FortuneWheelSystem::OnPanelActiveChange);
-    screen->startButton->OnClick.Add(this, &FortuneWheelSystem::StartRolling);
+    screen->StartButton().OnClick.Add(this, &FortuneWheelSystem::StartRolling);
     BuildSegments();
 
-    screen->openButton->Interactable = PlayerData->TutorialData.TutorialCompleteness();
-    PlayerData->TutorialData.OnTutorialComplete.Add(this, [this] { screen->openButton->Interactable = true; });
-    screen->startFreeButton->Object().SetActive(false);
-    screen->startFreeButton->OnClick.Add(this, &FortuneWheelSystem::OnAdButtonClick);
+    screen->OpenButton().Interactable = PlayerData->TutorialData.TutorialCompleteness();
+    PlayerData->TutorialData.OnTutorialComplete.Add(this, [this] { screen->OpenButton().Interactable = true; });
+    screen->StartFreeButton().Object().SetActive(false);
+    screen->StartFreeButton().OnClick.Add(this, &FortuneWheelSystem::OnAdButtonClick);
 
     Start(UpdateTimer());
     After(0, [this] { PayInterruptedSpin(); });  // once every system listens
@@ -97,12 +97,12 @@ void FortuneWheelSystem::RefreshPanel() const {
 }
 
 void FortuneWheelSystem::SwapStartButtonsActivity(bool disableFreeButton) const {
-    screen->startButton->Object().SetActive(disableFreeButton);
-    screen->startFreeButton->Object().SetActive(!disableFreeButton);
+    screen->StartButton().Object().SetActive(disableFreeButton);
+    screen->StartFreeButton().Object().SetActive(!disableFreeButton);
 }
 
 void FortuneWheelSystem::SetStartButtonActive(bool value) const {
-    ButtonExtensions::SetClickable(*screen->startButton, value);
+    ButtonExtensions::SetClickable(screen->StartButton(), value);
 }
 
 // A spin
@@ -113,7 +113,7 @@ void FortuneWheelSystem::OnAdButtonClick() {
 
 void FortuneWheelSystem::StartRolling() {
     Platform::Services().Analytics->LogEvent("Using Wheel Fortune");
-    screen->blockPanel->SetActive(true);
+    screen->BlockPanel().SetActive(true);
     SwapStartButtonsActivity(true);
     UseUpSpin();
     offer.Cancel();
@@ -122,7 +122,7 @@ void FortuneWheelSystem::StartRolling() {
     const float to = from + fullTurns + Random().Float(0, widestExtraTurn);
     Platform::Preferences().SetInt(owedSegmentKey, SegmentAt(WrapAngle(to)));
 
-    const auto turn = [this](float angle) { screen->wheel->SetLocalRotation(FromEuler({0, 0, angle})); };
+    const auto turn = [this](float angle) { screen->Wheel().SetLocalRotation(FromEuler({0, 0, angle})); };
     Tweens::Value(*this, from, to, rollDuration, turn).With(rollCurve).OnComplete([this] {
         After(payDelay, [this] { FinishRolling(); });
     });
@@ -141,7 +141,7 @@ void FortuneWheelSystem::UseUpSpin() {
 
 void FortuneWheelSystem::FinishRolling() {
     Pay(GetCurrentSegment());
-    screen->blockPanel->SetActive(false);
+    screen->BlockPanel().SetActive(false);
     screen->SetPanelActive(false);
 }
 
@@ -157,7 +157,7 @@ void FortuneWheelSystem::Pay(const FortuneWheelSegmentBase* segment) {
 }
 
 float FortuneWheelSystem::WheelAngle() const {
-    return ToEuler(screen->wheel->LocalRotation()).z;
+    return ToEuler(screen->Wheel().LocalRotation()).z;
 }
 
 int FortuneWheelSystem::SegmentAt(float wheelAngle) {

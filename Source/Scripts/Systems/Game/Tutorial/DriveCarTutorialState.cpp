@@ -2,6 +2,7 @@
 
 #include "Scripts/Components/GameZoneBoundsComponent.h"
 #include "Scripts/Systems/Game/Camera/CameraFollowPropertiesChangeSystem.h"
+#include "Scripts/Systems/Game/Shops/GarageImprovementsSystem.h"
 #include "Tornel/Bootstrap.h"
 
 namespace Cinder {
@@ -10,6 +11,7 @@ void DriveCarTutorialState::OnStateBegin() {
     drivePointer->SetActive(false);
     _finger->SetActive(true);
     ReportStart();
+    garageImprovementsSystem = Tornel::Bootstrap::GetSystem<GarageImprovementsSystem>();
     PlayerControlsData->OnControlChange.AddListener(this, &DriveCarTutorialState::OnControlChange);
     garageZone->OnZoneEnter.Add(this, [this] { ChangeTarget(std::nullopt); });
     garageZone->OnZoneExit.Add(this, [this] { ChangeTarget(targetPosition); });

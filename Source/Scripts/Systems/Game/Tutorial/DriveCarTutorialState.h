@@ -5,6 +5,7 @@
 namespace Cinder {
 
 class GameZoneBoundsComponent;
+class GarageImprovementsSystem;
 
 /// Get into the fire engine. The garage then stays shut until the tutorial ends.
 class DriveCarTutorialState final : public TutorialStateSystemBase {
@@ -18,6 +19,9 @@ public:
     /// Hidden once the player is in the engine. Not so when a saved game resumes, as that begins on foot.
     Ref<SceneObject> driveButtonParent;
     Ref<SceneObject> _finger;
+
+    /// The garage's shop, found when the step begins.
+    Ref<GarageImprovementsSystem> garageImprovementsSystem;
 
 private:
     void OnStateBegin() override;

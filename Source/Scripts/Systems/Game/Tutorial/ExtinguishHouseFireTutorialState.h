@@ -21,10 +21,13 @@ public:
 
     void ChangeRotatePointerActive(bool active) { ChangePointerNeed(active); }
 
+    std::optional<Vec3> CurrentTarget() const override { return currentTarget; }
+
 private:
     static constexpr float toleratedShortfall = 5;
 
     void OnStateBegin() override;
+    void SetCurrentTarget(const std::optional<Vec3>& newTarget) override { currentTarget = newTarget; }
     void OnFireZoneEnter();
     void OnStockEnd();
     void OnStockFull();
@@ -32,6 +35,9 @@ private:
     void OnZoneLiquidate();
     void SetHouseOpen(bool open) const;
     void StopWaitingForWater();
+
+    /// The hydrant, the house door or none, by how far the step has come.
+    std::optional<Vec3> currentTarget;
 };
 
 }  // namespace Cinder

@@ -28,7 +28,7 @@ void TutorialStateSystemBase::ReportStart() const {
 }
 
 void TutorialStateSystemBase::ChangeTarget(const std::optional<Vec3>& newTarget) {
-    target = newTarget;
+    SetCurrentTarget(newTarget);
     OnTargetChange.Raise();
 }
 

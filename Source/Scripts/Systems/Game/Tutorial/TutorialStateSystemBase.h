@@ -41,6 +41,9 @@ protected:
     virtual void OnStateBegin() {}
     virtual void OnCompleteStateForced() {}
 
+    /// A step that keeps its target itself overrides this together with CurrentTarget.
+    virtual void SetCurrentTarget(const std::optional<Vec3>& newTarget) { target = newTarget; }
+
     /// The next step begins within this call.
     void CompleteState();
     void ReportStart() const;
