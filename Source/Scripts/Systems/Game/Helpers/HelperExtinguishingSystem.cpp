@@ -34,7 +34,7 @@ void HelperExtinguishingSystem::Extinguish(HelperProperties& helperProperties) {
     for (const auto& zone : workZones) {
         for (const auto& source : zone->FireSources) {
             if (FireInVisibleZone(helperProperties, source->Position(), strength)) {
-                ExtinguishFire(*source, -Time::Step * strength * sprayPerStrength, {ExtinguishingType::Helper});
+                ExtinguishFire(*source, -Time::Delta() * strength * sprayPerStrength, {ExtinguishingType::Helper});
             }
         }
     }

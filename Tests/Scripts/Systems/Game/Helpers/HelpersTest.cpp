@@ -59,6 +59,26 @@ TEST_F(HelpersTest, FiresOnAnotherFloorAreLeftAlone) {
     EXPECT_FALSE(Record().Helper->TargetFireSource);
 }
 
+TEST_F(HelpersTest, AHelperPutsAFireOutInTheSameGameTimeAtAnyFrameRate) {
+    StartWithHelper();
+    std::vector<double> sprayed;
+    for (const float framesPerSecond : {60.0f, 30.0f, 20.0f}) {
+        SCOPED_TRACE(framesPerSecond);
+        GoTo(lookout);
+        const auto step = [&] { application->Step(1 / framesPerSecond); };
+        for (int frame = 0; frame < 30 * framesPerSecond && !Record().ExtinguishingInProgress(); ++frame) step();
+        ASSERT_TRUE(Record().ExtinguishingInProgress());
+
+        const int before = FiresOut();
+        const double start = Time::Now();
+        for (int frame = 0; frame < 30 * framesPerSecond && FiresOut() == before; ++frame) step();
+        ASSERT_EQ(FiresOut(), before + 1);
+        sprayed.push_back(Time::Now() - start);
+        RestartGame();
+    }
+    for (const double seconds : sprayed) EXPECT_NEAR(seconds, sprayed[0], 0.05 * sprayed[0]);
+}
+
 TEST_F(HelpersTest, AHelperWhoLevelsUpInMidSprayWorksOnInTheNewBody) {
     StartWithHelper();
     GoTo(lookout);
