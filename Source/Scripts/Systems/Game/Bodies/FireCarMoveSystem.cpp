@@ -31,7 +31,10 @@ constexpr float steepestTilt = 15;
 constexpr float forcedTurnGain = 0.5f;
 constexpr float greatestForcedTurn = 0.3f;
 
-constexpr float highestHosePitch = 50;
+// The hose only points up, from level to 50 degrees, read in 0..360 where a downward pitch is small: a fire level with
+// the engine or below it therefore takes the steepest pitch, and the jet is thrown up to fall onto it.
+constexpr float steepestHosePitch = 310;
+constexpr float levelHosePitch = 359.99f;
 constexpr float farthestFire = 1000;
 constexpr Vec3 flameHeight{0, 0.7f, 0};
 
@@ -160,18 +163,18 @@ void FireCarMoveSystem::AppendAdditionalSteering(Vec3 globalOffcet, MoveParams l
 void FireCarMoveSystem::AimHose() {
     const SceneObject& car = Car().Object();
     Quat heading = LookRotation(car.Forward());
-    float elevation = 0;
+    Quat pitch(1, 0, 0, 0);
     if (const auto fire = GetTargetFirePosition(car.Position())) {
         const Vec3 angles = ToEuler(LookRotation(*fire - car.Position()));
         heading = FromEuler({0, angles.y, 0});
-        elevation = std::clamp(DeltaAngle(angles.x, 0), 0.0f, highestHosePitch);
+        pitch = FromEuler({std::clamp(angles.x, steepestHosePitch, levelHosePitch), 0, 0});
     }
 
     const float step = Time::Step * Parts().CarMotionProperties.HoseRotateSpeed;
     SceneObject& yawJoint = *Parts().FireHose;
     SceneObject& pitchJoint = *Parts().FireHoseVertical;
     yawJoint.SetRotation(RotateTowards(yawJoint.Rotation(), heading, step));
-    pitchJoint.SetLocalRotation(RotateTowards(pitchJoint.LocalRotation(), FromEuler({-elevation, 0, 0}), step));
+    pitchJoint.SetLocalRotation(RotateTowards(pitchJoint.LocalRotation(), pitch, step));
 }
 
 std::optional<Vec3> FireCarMoveSystem::GetTargetFirePosition(Vec3 carPosition) const {
