@@ -62,6 +62,7 @@ void FireCarMoveSystem::InitCarProperties() {
 }
 
 void FireCarMoveSystem::Move() {
+    RefreshCarMotionProperties();
     const Vec2 stick = UserInput->JoystickOffcet();
     const Vec3 offcet(stick.x, 0, stick.y);
     const MoveParams params = CalculateMoveParams(offcet);
@@ -76,8 +77,9 @@ void FireCarMoveSystem::Move() {
 }
 
 void FireCarMoveSystem::OnMovingStop() {
+    const float brakeTorque = RefreshCarMotionProperties().BrakeTorque;
     for (const WheelData& wheel : Parts().Wheels) {
-        wheel.PhysicsWheel->BrakeTorque = Parts().CarMotionProperties.BrakeTorque * parkingBrakeFactor;
+        wheel.PhysicsWheel->BrakeTorque = brakeTorque * parkingBrakeFactor;
     }
 }
 
@@ -97,9 +99,14 @@ CarElements& FireCarMoveSystem::Parts() const {
     return Car().CarElements;
 }
 
+const CarMotionProperties& FireCarMoveSystem::RefreshCarMotionProperties() {
+    carMotionProperties = &Parts().CarMotionProperties;
+    return *carMotionProperties;
+}
+
 FireCarMoveSystem::MoveParams FireCarMoveSystem::CalculateMoveParams(Vec3 offcet) const {
     const float angle = SignedAngle(Car().Object().Forward(), offcet, Axis::Up);
-    const float fullLock = Parts().CarMotionProperties.MaxSteerAngle * fullLockSpan;
+    const float fullLock = carMotionProperties->MaxSteerAngle * fullLockSpan;
     return {.Steer = std::clamp(angle / fullLock, -1.0f, 1.0f), .Throttle = glm::length(offcet)};
 }
 
@@ -109,7 +116,7 @@ bool FireCarMoveSystem::TryBrake(const std::vector<WheelData>& wheelsData, MoveP
 
     DynamicBody& body = *Parts().PhysicsBody;
     for (const WheelData& wheel : wheelsData) {
-        wheel.PhysicsWheel->BrakeTorque = Parts().CarMotionProperties.BrakeTorque;
+        wheel.PhysicsWheel->BrakeTorque = carMotionProperties->BrakeTorque;
         wheel.PhysicsWheel->MotorTorque = 0;
         if (accelerateMode == AccelerateMode::Velocity_Force) {
             body.SetVelocity(Lerp(body.Velocity(), Vec3(0), Time::Step * brakeDrag));
@@ -119,14 +126,13 @@ bool FireCarMoveSystem::TryBrake(const std::vector<WheelData>& wheelsData, MoveP
 }
 
 void FireCarMoveSystem::DriveWheels(MoveParams localOffcet) {
-    const CarMotionProperties& motion = Parts().CarMotionProperties;
     for (const WheelData& data : Parts().Wheels) {
         Wheel& wheel = *data.PhysicsWheel;
         wheel.BrakeTorque = 0;
         if (data.isTorque) wheel.MotorTorque = localOffcet.Throttle * torquePerSpeed * speed;
         if (data.isTurning) {
-            wheel.SteerAngle = Lerp(wheel.SteerAngle, localOffcet.Steer * motion.MaxSteerAngle,
-                                    Time::Step * motion.WheelSideRotateSpeed);
+            wheel.SteerAngle = Lerp(wheel.SteerAngle, localOffcet.Steer * carMotionProperties->MaxSteerAngle,
+                                    Time::Step * carMotionProperties->WheelSideRotateSpeed);
         }
         SyncWheelsPose(data);
     }
@@ -135,7 +141,7 @@ void FireCarMoveSystem::DriveWheels(MoveParams localOffcet) {
 void FireCarMoveSystem::SteerVelocity(float throttle) {
     DynamicBody& body = *Parts().PhysicsBody;
     const Vec3 forward = Car().Object().Forward();
-    const float rate = Time::Step * Parts().CarMotionProperties.AccelerationMultiplier;
+    const float rate = Time::Step * carMotionProperties->AccelerationMultiplier;
     const Vec3 aligned = Slerp(body.Velocity(), forward * glm::length(body.Velocity()), rate * sideslipRecovery);
     body.SetVelocity(Lerp(aligned, forward * (throttle * speed * velocityPerSpeed), rate));
 }
@@ -153,7 +159,7 @@ void FireCarMoveSystem::AppendAdditionalSteering(Vec3 globalOffcet, MoveParams l
     lastRotation = stickRests ? car.Rotation() : LookRotation(globalOffcet);
     if (stickRests) return;
 
-    const float rate = speed * turnPerSpeed * Parts().CarMotionProperties.WheelSideRotateSpeed * forcedTurnGain;
+    const float rate = speed * turnPerSpeed * carMotionProperties->WheelSideRotateSpeed * forcedTurnGain;
     const float share = std::min(std::abs(localOffcet.Throttle) * rate * Time::Step, greatestForcedTurn);
     Vec3 angles = ToEuler(car.Rotation());
     angles.y += DeltaAngle(angles.y, ToEuler(lastRotation).y) * share;
@@ -170,7 +176,7 @@ void FireCarMoveSystem::AimHose() {
         pitch = FromEuler({std::clamp(angles.x, steepestHosePitch, levelHosePitch), 0, 0});
     }
 
-    const float step = Time::Step * Parts().CarMotionProperties.HoseRotateSpeed;
+    const float step = Time::Step * carMotionProperties->HoseRotateSpeed;
     SceneObject& yawJoint = *Parts().FireHose;
     SceneObject& pitchJoint = *Parts().FireHoseVertical;
     yawJoint.SetRotation(RotateTowards(yawJoint.Rotation(), heading, step));
