@@ -79,6 +79,17 @@ TEST_F(HelpersTest, AHelperPutsAFireOutInTheSameGameTimeAtAnyFrameRate) {
     for (const double seconds : sprayed) EXPECT_NEAR(seconds, sprayed[0], 0.05 * sprayed[0]);
 }
 
+TEST_F(HelpersTest, AHelpersJetIsThrownIntoTheFireThatItSprays) {
+    StartWithHelper();
+    GoTo(lookout);
+    const auto aim = [] { return Record().Helper->Extinguishers[0]->Target; };
+    ASSERT_TRUE(RunUntil([&] { return Record().ExtinguishingInProgress() && aim(); }, 30));
+    const Vec3 fire = Record().Helper->TargetFireSource->Position();
+    EXPECT_NEAR(glm::distance(Vec2(aim()->x, aim()->z), Vec2(fire.x, fire.z)), 0, 1e-3f);
+    EXPECT_GT(aim()->y, fire.y);
+    EXPECT_LT(aim()->y, fire.y + 1);
+}
+
 TEST_F(HelpersTest, AHelperWhoLevelsUpInMidSprayWorksOnInTheNewBody) {
     StartWithHelper();
     GoTo(lookout);
