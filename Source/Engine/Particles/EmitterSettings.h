@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "Engine/Math/Math.h"
@@ -21,6 +22,11 @@ struct EmitterSettings {
     float StartLifetime = 1;   ///< Seconds.
     float EmissionRate = 1;    ///< Particles a second.
     float RadialVelocity = 0;  ///< Away from the effect's axis; negative draws the particles in.
+
+    /// Where an aimed effect throws its particles: each leaves at the speed, and lives for the time, that bring it
+    /// there along the arc of its layer's drift and gravity. Without one, or where no arc leads there, the speed and
+    /// lifetime above hold.
+    std::optional<Vec3> Target;
 
     /// Colour over a particle's life, in rising order of time.
     std::vector<ColorKey> ColorKeys;

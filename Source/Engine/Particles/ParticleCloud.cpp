@@ -19,6 +19,18 @@ float Travel(float age, float drag) {
     return drag > 0 ? (1 - std::exp(-drag * age)) / drag : age;
 }
 
+float Middle(Spread spread) {
+    return (spread.Min + spread.Max) / 2;
+}
+
+/// The later of the times at which a height that starts rising at `climb` and falls by `gravity` is `height`.
+std::optional<float> LandingTime(float climb, float gravity, float height) {
+    const float discriminant = climb * climb - 2 * gravity * height;
+    if (discriminant < 0) return std::nullopt;
+    const float time = (climb + std::sqrt(discriminant)) / gravity;
+    return time > 0 ? std::optional(time) : std::nullopt;
+}
+
 Color Sample(const std::vector<ColorKey>& keys, float life) {
     if (keys.empty()) return Color(1);
     const auto next = std::ranges::find_if(keys, [life](const ColorKey& key) { return key.Time > life; });
@@ -42,7 +54,9 @@ float ParticleCloud::Reach(const EmitterSettings& settings) const {
 void ParticleCloud::CatchUp(const Emitter& emitter, double now) {
     std::erase_if(particles, [now](const Particle& particle) { return now >= particle.BornAt + particle.Lifetime; });
 
-    const float longestLife = emitter.Settings.StartLifetime * layer->Lifetime.Max;
+    const std::optional<Throw> thrown = ThrowAtTarget(emitter);
+    const float lifetime = thrown ? thrown->Lifetime / Middle(layer->Lifetime) : emitter.Settings.StartLifetime;
+    const float longestLife = lifetime * layer->Lifetime.Max;
     const float rate = std::min(emitter.Settings.EmissionRate * layer->Rate, highestRate);
     const double interval = rate > 0 ? 1.0 / rate : 0;
     particles.reserve(layer->Burst + static_cast<size_t>(std::max(rate * longestLife, 0.0f)) + 2);
@@ -50,7 +64,7 @@ void ParticleCloud::CatchUp(const Emitter& emitter, double now) {
     if (knownStart != emitter.StartedAt) {
         knownStart = emitter.StartedAt;
         lastBirth = emitter.StartedAt - interval;
-        for (int i = 0; i < layer->Burst; ++i) Emit(emitter, emitter.StartedAt + Draw(layer->Delay));
+        for (int i = 0; i < layer->Burst; ++i) Emit(emitter, emitter.StartedAt + Draw(layer->Delay), thrown);
     }
     if (rate <= 0) {
         lastBirth = now;
@@ -59,23 +73,58 @@ void ParticleCloud::CatchUp(const Emitter& emitter, double now) {
     lastBirth = std::max(lastBirth, now - longestLife - interval);
     while (lastBirth + interval <= now && lastBirth + interval < emitter.EndsAt) {
         lastBirth += interval;
-        Emit(emitter, lastBirth);
+        Emit(emitter, lastBirth, thrown);
     }
 }
 
-void ParticleCloud::Emit(const Emitter& emitter, double time) {
+// Solved for the middle of the layer's spreads and without its drag, along the axis alone: a target off to the side
+// is met in the vertical plane of the axis. Where no arc along the axis leads there, as from an axis that points
+// steeply down, the particles keep their speed and end their lives at the target's height.
+std::optional<ParticleCloud::Throw> ParticleCloud::ThrowAtTarget(const Emitter& emitter) const {
+    const EmitterSettings& settings = emitter.Settings;
+    const float speedShare = Middle(layer->Speed);
+    if (!settings.Target || layer->Gravity <= 0 || speedShare <= 0 || Middle(layer->Lifetime) <= 0) {
+        return std::nullopt;
+    }
+    constexpr float steepest = 1e-3f;
+    const Vec3 axis = emitter.Aim * Axis::Up;
+    const Vec3 way = *settings.Target - (emitter.Position + layer->Offset);
+    const float gravity = layer->Gravity;
+    const auto fallTo = [&](float speed) -> std::optional<Throw> {
+        const auto time = LandingTime(speed * axis.y + layer->Drift.y, gravity, way.y);
+        return time ? std::optional(Throw{speed, *time}) : std::nullopt;
+    };
+
+    const float ground = glm::length(Vec3(axis.x, 0, axis.z));  // of the axis's unit length
+    if (ground < steepest) return fallTo(settings.StartSpeed * speedShare);
+
+    const Vec3 heading = Vec3(axis.x, 0, axis.z) / ground;
+    const float across = glm::dot(way, heading);
+    const float carried = glm::dot(layer->Drift, heading);
+    const float rise = axis.y / ground;  // along the axis, per unit of ground
+    const auto time = LandingTime(layer->Drift.y - rise * carried, gravity, way.y - rise * across);
+    if (!time) return fallTo(settings.StartSpeed * speedShare);
+    const float speed = (across - carried * *time) / (ground * *time);
+
+    // A target behind the start has the particles fall there.
+    return speed >= 0 ? std::optional(Throw{speed, *time}) : fallTo(0);
+}
+
+void ParticleCloud::Emit(const Emitter& emitter, double time, const std::optional<Throw>& thrown) {
     const EmitterSettings& settings = emitter.Settings;
     const float bearing = random.Float(0, 2 * Pi);
     const Vec3 outward = emitter.Aim * Vec3(std::sin(bearing), 0, std::cos(bearing));
     const float lean = settings.ConeAngle * Draw(layer->Cone) * DegreesToRadians;
     const Vec3 way = emitter.Aim * Axis::Up * std::cos(lean) + outward * std::sin(lean);
     particles.push_back({.BornAt = time,
-                         .Lifetime = settings.StartLifetime * Draw(layer->Lifetime),
+                         .Lifetime = thrown ? thrown->Lifetime * Draw(layer->Lifetime) / Middle(layer->Lifetime)
+                                            : settings.StartLifetime * Draw(layer->Lifetime),
                          .Size = settings.StartSize * Draw(layer->Size),
                          .Outward = outward,
                          .Radius = settings.ShapeRadius * Draw(layer->Radius),
                          .RadialVelocity = settings.RadialVelocity * layer->Radial,
-                         .Velocity = way * settings.StartSpeed * Draw(layer->Speed),
+                         .Velocity = way * (thrown ? thrown->Speed * Draw(layer->Speed) / Middle(layer->Speed)
+                                                   : settings.StartSpeed * Draw(layer->Speed)),
                          .Chance = random.Float(-1, 1)});
 }
 

@@ -44,7 +44,14 @@ private:
         float Chance;  // -1..1: what sets its tilt, spin, sway and tint apart from its neighbours'
     };
 
-    void Emit(const Emitter& emitter, double time);
+    /// How a particle that leaves along the axis reaches the target: its speed and its life, before the layer's spread.
+    struct Throw {
+        float Speed;
+        float Lifetime;
+    };
+
+    std::optional<Throw> ThrowAtTarget(const Emitter& emitter) const;
+    void Emit(const Emitter& emitter, double time, const std::optional<Throw>& thrown);
     float Draw(Spread spread) { return random.Float(spread.Min, spread.Max); }
     Vec3 Displacement(const Particle& particle, float age) const;
     Color ColorOf(const Particle& particle, float life, const EmitterSettings& settings) const;

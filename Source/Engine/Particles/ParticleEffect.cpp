@@ -56,6 +56,8 @@ bool ParticleEffect::IsPlaying() const {
 Bounds ParticleEffect::WorldBounds() const {
     float reach = 0;
     for (const ParticleCloud& cloud : clouds) reach = std::max(reach, cloud.Reach(*this));
+    // An arc to the target rises above the line to it by less than that line is long.
+    if (Target) reach = std::max(reach, 2 * glm::distance(Position(), *Target));
     return {Position(), Vec3(reach)};
 }
 

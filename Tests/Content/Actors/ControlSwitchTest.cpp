@@ -130,6 +130,17 @@ TEST_F(HelicopterTest, HandsControlBackToWhicheverBodyHadIt) {
     EXPECT_EQ(Controls().CurrentControl(), Car_Player);
 }
 
+TEST_F(HelicopterTest, WaitsTurningAsFastAtAnyFrameRate) {
+    Start();
+    const auto yaw = [] { return ToEuler(Aircraft().Object().Rotation()).y; };
+    for (const float framesPerSecond : {60.0f, 20.0f}) {
+        SCOPED_TRACE(framesPerSecond);
+        const float before = yaw();
+        for (int frame = 0; frame < RoundToEven(3 * framesPerSecond); ++frame) application->Step(1 / framesPerSecond);
+        EXPECT_NEAR(DeltaAngle(before, yaw()), 6, 0.1f);
+    }
+}
+
 TEST_F(HelicopterTest, DipsFliesPastAnythingHoversAndStaysOverTheCity) {
     Start([] { AddBox({65, 0, -100}, {66, 20, 100}); });
     TakeOff();

@@ -150,7 +150,7 @@ TEST_F(EngineEquipmentTest, IsNotPressedIntoTheGroundBySceneryThatAppearsAroundI
     EXPECT_NEAR(Engine().Position().y, 0, 0.05f);
 }
 
-TEST_F(EngineEquipmentTest, TheHoseTurnsToTheNearestFireInSightAndNeverPointsDownOrTooHigh) {
+TEST_F(EngineEquipmentTest, TheHoseTurnsToTheNearestFireInSightAndPitchesUpFromLevelToFifty) {
     Ref<FireZone> zone;
     Start([&] {
         zone = AddFireZone({}, {{4, 0, 0}, {-3, 0, 0}});
@@ -159,7 +159,8 @@ TEST_F(EngineEquipmentTest, TheHoseTurnsToTheNearestFireInSightAndNeverPointsDow
     TakeEngine({});
     Shared().ExtinguishingProgress.AddActiveFireZone(*zone);
 
-    for (const auto& [seen, aimed] : {std::pair{10.0f, 10.0f}, {70.0f, 50.0f}, {0.0f, 0.0f}, {-8.0f, 0.0f}}) {
+    for (const auto& [seen, aimed] :
+         {std::pair{10.0f, 10.0f}, {70.0f, 50.0f}, {2.0f, 2.0f}, {0.0f, 50.0f}, {-8.0f, 50.0f}}) {
         zone->Object().Children()[0]->SetPosition(FromEuler({-seen, 90, 0}) * Axis::Forward * 4.0f);
         RunSeconds(1);
         const Vec3 expected = FromEuler({-aimed, 90, 0}) * Axis::Forward;

@@ -80,6 +80,31 @@ TEST_F(ParticleEffectTest, AnAimedEffectEmitsAlongItsForward) {
     EXPECT_TRUE(IsNear(Draw(effect).at(0).Position, {2, 1, 0}));
 }
 
+TEST_F(ParticleEffectTest, AnAimedEffectThrowsItsParticlesOntoItsTarget) {
+    constexpr std::string_view hose = R"({"aimed": true, "speed": 6, "lifetime": 0.5, "rate": 500,
+        "layers": [{"shape": "droplet", "rate": 1, "speed": 1, "drift": [0, 2, 0], "gravity": 18}]})";
+    const struct {
+        float Pitch;
+        Vec3 Target;
+        Vec3 End;
+    } cases[] = {
+        {0, {0, 0.2f, 1}, {0, 0.2f, 1}},
+        {-50, {0, 1, 3}, {0, 1, 3}},                // up, and down again onto it
+        {90, {0, -2, 0}, {0, -2, 0}},               // straight down, so only the life is fitted
+        {0, {0, 0, -1}, {0, 0, 0}},                 // behind the nozzle: they fall there
+        {0, {0, 6, 1}, {0, 1 + 1 - 9 * 0.25f, 3}},  // above any arc: as far as they carry
+    };
+    for (const auto& [pitch, target, end] : cases) {
+        SCOPED_TRACE(testing::Message() << pitch << " " << target.y << " " << target.z);
+        ParticleEffect& effect = Playing(hose);
+        effect.Object().SetWorldPose({{0, 1, 0}, FromEuler({pitch, 0, 0})});
+        effect.Target = target;
+        RunSeconds(1);
+        EXPECT_TRUE(IsNear(Draw(effect).front().Position, end, 0.05f));  // the oldest, about to end
+        effect.Object().Destroy();
+    }
+}
+
 TEST_F(ParticleEffectTest, StoppingLetsTheParticlesLiveOut) {
     ParticleEffect& effect = Playing(fountain);
     RunSeconds(2);

@@ -31,7 +31,10 @@ constexpr float steepestTilt = 15;
 constexpr float forcedTurnGain = 0.5f;
 constexpr float greatestForcedTurn = 0.3f;
 
-constexpr float highestHosePitch = 50;
+// The hose only points up, from level to 50 degrees, read in 0..360 where a downward pitch is small: a fire level with
+// the engine or below it therefore takes the steepest pitch, and the jet is thrown up to fall onto it.
+constexpr float steepestHosePitch = 310;
+constexpr float levelHosePitch = 359.99f;
 constexpr float farthestFire = 1000;
 constexpr Vec3 flameHeight{0, 0.7f, 0};
 
@@ -59,6 +62,7 @@ void FireCarMoveSystem::InitCarProperties() {
 }
 
 void FireCarMoveSystem::Move() {
+    RefreshCarMotionProperties();
     const Vec2 stick = UserInput->JoystickOffcet();
     const Vec3 offcet(stick.x, 0, stick.y);
     const MoveParams params = CalculateMoveParams(offcet);
@@ -73,8 +77,9 @@ void FireCarMoveSystem::Move() {
 }
 
 void FireCarMoveSystem::OnMovingStop() {
+    const float brakeTorque = RefreshCarMotionProperties().BrakeTorque;
     for (const WheelData& wheel : Parts().Wheels) {
-        wheel.PhysicsWheel->BrakeTorque = Parts().CarMotionProperties.BrakeTorque * parkingBrakeFactor;
+        wheel.PhysicsWheel->BrakeTorque = brakeTorque * parkingBrakeFactor;
     }
 }
 
@@ -94,9 +99,14 @@ CarElements& FireCarMoveSystem::Parts() const {
     return Car().CarElements;
 }
 
+const CarMotionProperties& FireCarMoveSystem::RefreshCarMotionProperties() {
+    carMotionProperties = &Parts().CarMotionProperties;
+    return *carMotionProperties;
+}
+
 FireCarMoveSystem::MoveParams FireCarMoveSystem::CalculateMoveParams(Vec3 offcet) const {
     const float angle = SignedAngle(Car().Object().Forward(), offcet, Axis::Up);
-    const float fullLock = Parts().CarMotionProperties.MaxSteerAngle * fullLockSpan;
+    const float fullLock = carMotionProperties->MaxSteerAngle * fullLockSpan;
     return {.Steer = std::clamp(angle / fullLock, -1.0f, 1.0f), .Throttle = glm::length(offcet)};
 }
 
@@ -106,7 +116,7 @@ bool FireCarMoveSystem::TryBrake(const std::vector<WheelData>& wheelsData, MoveP
 
     DynamicBody& body = *Parts().PhysicsBody;
     for (const WheelData& wheel : wheelsData) {
-        wheel.PhysicsWheel->BrakeTorque = Parts().CarMotionProperties.BrakeTorque;
+        wheel.PhysicsWheel->BrakeTorque = carMotionProperties->BrakeTorque;
         wheel.PhysicsWheel->MotorTorque = 0;
         if (accelerateMode == AccelerateMode::Velocity_Force) {
             body.SetVelocity(Lerp(body.Velocity(), Vec3(0), Time::Step * brakeDrag));
@@ -116,14 +126,13 @@ bool FireCarMoveSystem::TryBrake(const std::vector<WheelData>& wheelsData, MoveP
 }
 
 void FireCarMoveSystem::DriveWheels(MoveParams localOffcet) {
-    const CarMotionProperties& motion = Parts().CarMotionProperties;
     for (const WheelData& data : Parts().Wheels) {
         Wheel& wheel = *data.PhysicsWheel;
         wheel.BrakeTorque = 0;
         if (data.isTorque) wheel.MotorTorque = localOffcet.Throttle * torquePerSpeed * speed;
         if (data.isTurning) {
-            wheel.SteerAngle = Lerp(wheel.SteerAngle, localOffcet.Steer * motion.MaxSteerAngle,
-                                    Time::Step * motion.WheelSideRotateSpeed);
+            wheel.SteerAngle = Lerp(wheel.SteerAngle, localOffcet.Steer * carMotionProperties->MaxSteerAngle,
+                                    Time::Step * carMotionProperties->WheelSideRotateSpeed);
         }
         SyncWheelsPose(data);
     }
@@ -132,7 +141,7 @@ void FireCarMoveSystem::DriveWheels(MoveParams localOffcet) {
 void FireCarMoveSystem::SteerVelocity(float throttle) {
     DynamicBody& body = *Parts().PhysicsBody;
     const Vec3 forward = Car().Object().Forward();
-    const float rate = Time::Step * Parts().CarMotionProperties.AccelerationMultiplier;
+    const float rate = Time::Step * carMotionProperties->AccelerationMultiplier;
     const Vec3 aligned = Slerp(body.Velocity(), forward * glm::length(body.Velocity()), rate * sideslipRecovery);
     body.SetVelocity(Lerp(aligned, forward * (throttle * speed * velocityPerSpeed), rate));
 }
@@ -150,7 +159,7 @@ void FireCarMoveSystem::AppendAdditionalSteering(Vec3 globalOffcet, MoveParams l
     lastRotation = stickRests ? car.Rotation() : LookRotation(globalOffcet);
     if (stickRests) return;
 
-    const float rate = speed * turnPerSpeed * Parts().CarMotionProperties.WheelSideRotateSpeed * forcedTurnGain;
+    const float rate = speed * turnPerSpeed * carMotionProperties->WheelSideRotateSpeed * forcedTurnGain;
     const float share = std::min(std::abs(localOffcet.Throttle) * rate * Time::Step, greatestForcedTurn);
     Vec3 angles = ToEuler(car.Rotation());
     angles.y += DeltaAngle(angles.y, ToEuler(lastRotation).y) * share;
@@ -160,18 +169,18 @@ void FireCarMoveSystem::AppendAdditionalSteering(Vec3 globalOffcet, MoveParams l
 void FireCarMoveSystem::AimHose() {
     const SceneObject& car = Car().Object();
     Quat heading = LookRotation(car.Forward());
-    float elevation = 0;
+    Quat pitch(1, 0, 0, 0);
     if (const auto fire = GetTargetFirePosition(car.Position())) {
         const Vec3 angles = ToEuler(LookRotation(*fire - car.Position()));
         heading = FromEuler({0, angles.y, 0});
-        elevation = std::clamp(DeltaAngle(angles.x, 0), 0.0f, highestHosePitch);
+        pitch = FromEuler({std::clamp(angles.x, steepestHosePitch, levelHosePitch), 0, 0});
     }
 
-    const float step = Time::Step * Parts().CarMotionProperties.HoseRotateSpeed;
+    const float step = Time::Step * carMotionProperties->HoseRotateSpeed;
     SceneObject& yawJoint = *Parts().FireHose;
     SceneObject& pitchJoint = *Parts().FireHoseVertical;
     yawJoint.SetRotation(RotateTowards(yawJoint.Rotation(), heading, step));
-    pitchJoint.SetLocalRotation(RotateTowards(pitchJoint.LocalRotation(), FromEuler({-elevation, 0, 0}), step));
+    pitchJoint.SetLocalRotation(RotateTowards(pitchJoint.LocalRotation(), pitch, step));
 }
 
 std::optional<Vec3> FireCarMoveSystem::GetTargetFirePosition(Vec3 carPosition) const {

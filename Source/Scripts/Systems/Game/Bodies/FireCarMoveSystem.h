@@ -9,6 +9,7 @@ namespace Cinder {
 
 class FireCar;
 struct CarElements;
+struct CarMotionProperties;
 struct WheelData;
 
 /// Drives the fire engine toward where the stick points, aims its hose and pulses its flashers. It has no reverse.
@@ -48,6 +49,9 @@ private:
     FireCar& Car() const;
     CarElements& Parts() const;
 
+    /// Each model of the engine has a tuning of its own, so each entry takes it anew.
+    const CarMotionProperties& RefreshCarMotionProperties();
+
     void InitCarProperties();
     void OnSpeedChange(float value) { speed = value; }
     MoveParams CalculateMoveParams(Vec3 offcet) const;
@@ -60,6 +64,7 @@ private:
     static void SyncWheelsPose(const WheelData& wheelData);
     void ChangeFlashersEmission();
 
+    const CarMotionProperties* carMotionProperties = nullptr;
     float speed = 0;
     Quat lastRotation;
 };

@@ -10,7 +10,7 @@ namespace Cinder {
 namespace {
 
 constexpr float rotorDegreesPerSecond = 1000;
-constexpr float idleTurnPerFrame = 2 * Time::Step;
+constexpr float idleDegreesPerSecond = 2;
 
 // How fast each smoothed value follows.
 constexpr float stickRate = 5;
@@ -42,7 +42,7 @@ void HelicopterMoveSystem::OnUpdate() {
     helicopter.UpPropeller->Turn({0, Time::Delta() * rotorDegreesPerSecond, 0});
     if (PlayerControlsData->CurrentControl() == CurrentControl::Helicopter_Player) return;
 
-    helicopter.Object().Turn({0, idleTurnPerFrame, 0});
+    helicopter.Object().Turn({0, Time::Delta() * idleDegreesPerSecond, 0});
     helicopter.PhysicsBody->SetVelocity(Vec3(0));
     helicopter.PhysicsBody->SetAngularVelocity(Vec3(0));
 }

@@ -56,18 +56,18 @@ void RunningPlayerMoveSystem::OnInit() {
 }
 
 void RunningPlayerMoveSystem::OnSpeedChange(float speed) {
+    const RunningPlayer& runner = RefreshRunningPlayer();
     if (currentSpeed == maxSpeed) currentSpeed = speed;
     maxSpeed = speed;
-    const RunningPlayer& runner = Runner();
     runner.AnimationRig->SetFloat(runner.AnimatorProperties->AnimationSpeedHash(), maxSpeed / animatedSpeed);
 }
 
 void RunningPlayerMoveSystem::Move() {
+    const RunningPlayer& runner = RefreshRunningPlayer();
     if (GameData->ExtinguishingProgress.ExtinguishingInProgress()) CalculateRotationToFire();
     lastOffcet = InterpolationExtensions::LerpByStep(lastOffcet, Normalized(UserInput->JoystickOffcet()),
                                                      Time::Step * stickFollowRate);
 
-    const RunningPlayer& runner = Runner();
     const Vec3 velocity = Vec3(lastOffcet.x, 0, lastOffcet.y) * (currentSpeed * GetBoosterSpeedMultiplier());
     runner.WalkController->Move((velocity + Physics::Gravity) * Time::Step);
     TurnRunner();
@@ -76,12 +76,13 @@ void RunningPlayerMoveSystem::Move() {
 }
 
 void RunningPlayerMoveSystem::OnMovingStop() {
-    Runner().AnimationRig->SetFloat(Runner().AnimatorProperties->SpeedHash(), 0);
+    const RunningPlayer& runner = RefreshRunningPlayer();
+    runner.AnimationRig->SetFloat(runner.AnimatorProperties->SpeedHash(), 0);
     lastOffcet = {};
 }
 
 void RunningPlayerMoveSystem::ActivateExtinguisher() {
-    Runner().PlayExtinguishers();
+    RefreshRunningPlayer().PlayExtinguishers();
     PoseExtinguisher(ExtinguisherPutUpRotation(), 0, 1);
     speedTween.Kill();
     speedTween = Tweens::Value(*this, currentSpeed, sprayingSpeed, speedChangeTime,
@@ -89,7 +90,7 @@ void RunningPlayerMoveSystem::ActivateExtinguisher() {
 }
 
 void RunningPlayerMoveSystem::DeactivateExtinguisher() {
-    Runner().StopExtinguishers();
+    RefreshRunningPlayer().StopExtinguishers();
     PoseExtinguisher(ExtinguisherPutDownRotation(), 1, 0);
     rotationToFireSource.reset();
 
@@ -119,12 +120,13 @@ Vec3 RunningPlayerMoveSystem::GetNearestFireSource(std::span<const Ref<FireZone>
     return nearest;
 }
 
-RunningPlayer& RunningPlayerMoveSystem::Runner() const {
-    return *PlayerControlsData->RunningPlayer;
+RunningPlayer& RunningPlayerMoveSystem::RefreshRunningPlayer() {
+    runningPlayer = PlayerControlsData->RunningPlayer;
+    return *runningPlayer;
 }
 
 void RunningPlayerMoveSystem::CalculateRotationToFire() {
-    const SceneObject& runner = Runner().Object();
+    const SceneObject& runner = runningPlayer->Object();
     const Vec3 fire = GetNearestFireSource(GameData->ExtinguishingProgress.ActiveFireZones(), runner.Position());
     const Vec3 direction = Normalized(TransformExtensions::XZ(fire - runner.Position()));
     Vec3 angles = ToEuler(runner.Rotation());
@@ -133,7 +135,7 @@ void RunningPlayerMoveSystem::CalculateRotationToFire() {
 }
 
 void RunningPlayerMoveSystem::TurnRunner() {
-    SceneObject& runner = Runner().Object();
+    SceneObject& runner = runningPlayer->Object();
     const auto turn = [&](Quat target, float rate) {
         runner.SetRotation(Lerp(runner.Rotation(), target, Time::Step * rate * maxSpeed));
     };
@@ -145,7 +147,7 @@ void RunningPlayerMoveSystem::TurnRunner() {
 }
 
 void RunningPlayerMoveSystem::PoseExtinguisher(Vec3 jointRotation, float fromWeight, float toWeight) {
-    RunningPlayer& runner = Runner();
+    RunningPlayer& runner = *runningPlayer;
     SceneObject& joint = *runner.Extinguishers.at(0)->Object().Parent();
     Tweens::RotateLocal(joint, FromEuler(jointRotation), jointTurnTime);
     Tweens::Value(runner, fromWeight, toWeight, armRaiseTime, [&runner](float weight) {

@@ -34,11 +34,13 @@ public:
     static Vec3 GetNearestFireSource(std::span<const Ref<FireZone>> fireZones, Vec3 position);
 
 private:
-    RunningPlayer& Runner() const;
+    /// The runner's body changes with his upgrades, so each entry takes it anew.
+    RunningPlayer& RefreshRunningPlayer();
     void CalculateRotationToFire();
     void TurnRunner();
     void PoseExtinguisher(Vec3 jointRotation, float fromWeight, float toWeight);
 
+    Ref<RunningPlayer> runningPlayer;
     float maxSpeed = 5;
     float currentSpeed = 5;
     Vec2 lastOffcet;  // the smoothed direction of the stick

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Particles/ParticleEffect.h"
 #include "Engine/Physics/Physics.h"
 #include "Scripts/Components/FireSourceComponent.h"
 #include "Scripts/Components/FireZone.h"
@@ -16,6 +17,9 @@ constexpr float heightReach = 1.5f;
 constexpr float viewpointSetback = 2;
 constexpr Vec3 flameMiddle{0, 0.7f, 0};
 
+/// Water lands in the flames rather than at their foot.
+constexpr Vec3 wetHeight{0, 0.4f, 0};
+
 // Closer than half a unit the cone opens up, as far as this share of its cosine.
 constexpr float coneNarrowingPerUnit = 2;
 constexpr float widestConeShare = 0.4f;
@@ -25,6 +29,12 @@ bool WithinHeightReach(float bodyHeight, Vec3 firePosition) {
 }
 
 }  // namespace
+
+void ExtinhuishingSystemBase::AimJets(std::span<const Ref<ParticleEffect>> jets, std::optional<Vec3> firePosition) {
+    for (const auto& jet : jets) {
+        jet->Target = firePosition ? std::optional(*firePosition + wetHeight) : std::nullopt;
+    }
+}
 
 void ExtinhuishingSystemBase::ExtinguishFire(FireSourceComponent& fireSource, float deltaIntensity,
                                              ExtinguishingArgs extinguishingArgs) {

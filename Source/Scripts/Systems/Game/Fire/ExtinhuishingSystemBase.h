@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "Scripts/Data/ExtinguishingArgs.h"
@@ -10,6 +11,7 @@ namespace Cinder {
 
 class FireSourceComponent;
 class FireZone;
+class ParticleEffect;
 
 /// The aiming that the player's spray and the helpers' share.
 class ExtinhuishingSystemBase : public Tornel::GameSystem {
@@ -31,6 +33,9 @@ protected:
     /// Vehicles reach any height.
     bool CheckFireHeightAvailability(Vec3 playerPosition, Vec3 firePosition, bool forPlayer) const;
     static bool CheckFireHeightAvailabilityForHelper(Vec3 helperPosition, Vec3 firePosition);
+
+    /// Has the jets throw their water onto the fire that they spray, or as far as it carries when they spray none.
+    static void AimJets(std::span<const Ref<ParticleEffect>> jets, std::optional<Vec3> firePosition);
 
     /// The layers that stop the current body's jet.
     uint32_t GetTargetRayMask() const;

@@ -73,9 +73,14 @@ void FireExtinguishingSystem::SetExtinguishingActive(bool active) {
     GameData->ExtinguishingProgress.SetExtinguishingActive(active);
 }
 
-void FireExtinguishingSystem::OnExtinguishing() {
+void FireExtinguishingSystem::OnUpdate() {
+    const std::optional<Vec3> sprayed = OnExtinguishing();
+    if (const Ref<Player> body = PlayerControlsData->CurrentPlayer()) AimJets(body->Extinguishers, sprayed);
+}
+
+std::optional<Vec3> FireExtinguishingSystem::OnExtinguishing() {
     const ExtinguishingProgress& progress = GameData->ExtinguishingProgress;
-    if (progress.ActiveFireZones().empty()) return;
+    if (progress.ActiveFireZones().empty()) return std::nullopt;
 
     player = PlayerControlsData->CurrentPlayer();
     CacheActiveFireZones();
@@ -83,10 +88,10 @@ void FireExtinguishingSystem::OnExtinguishing() {
         Slerp(lastExtinguishingDirection, player->ExtinguishingDirection->Forward(), aimFollowRate * Time::Delta());
 
     SetExtinguishingActive(CalculateExtinguishingActive());
-    if (!progress.ExtinguishingInProgress()) return;
+    if (!progress.ExtinguishingInProgress()) return std::nullopt;
     const ExtinguishingEquipment& equipment = Equipment();
-    Extinguish(equipment.ExtinguishingDistance(),
-               std::max(equipment.ExtinguisherStrength() * conePerStrength, narrowestCone));
+    return Extinguish(equipment.ExtinguishingDistance(),
+                      std::max(equipment.ExtinguisherStrength() * conePerStrength, narrowestCone));
 }
 
 void FireExtinguishingSystem::CacheActiveFireZones() {
@@ -105,19 +110,23 @@ bool FireExtinguishingSystem::CalculateExtinguishingActive() const {
            !ExtinguisherStockIsEnd() && !ProtectMaskIsEnd();
 }
 
-void FireExtinguishingSystem::Extinguish(float maxDistance, float extinguisherAngle) {
+std::optional<Vec3> FireExtinguishingSystem::Extinguish(float maxDistance, float extinguisherAngle) {
     const float minDot = std::cos(extinguisherAngle * DegreesToRadians);
     const float amount = -Equipment().ExtinguishingStrength() * Time::Delta();
     const ExtinguishingArgs args{TypeOf(PlayerControlsData->CurrentControl())};
     Equipment().ExtinguisherStock.ChangeStock(-waterPerSecond * Time::Delta());
 
+    std::optional<Vec3> nearest;
+    const Vec3 from = player->Position();
     for (const auto& zone : cachedFireZones) {
         for (const auto& source : zone->FireSources) {
-            if (!source->FireLuquidated() && FireInVisibleZone(*player, source->Position(), minDot, maxDistance)) {
-                ExtinguishFire(*source, amount, args);
-            }
+            const Vec3 fire = source->Position();
+            if (source->FireLuquidated() || !FireInVisibleZone(*player, fire, minDot, maxDistance)) continue;
+            if (!nearest || glm::distance(from, fire) < glm::distance(from, *nearest)) nearest = fire;
+            ExtinguishFire(*source, amount, args);
         }
     }
+    return nearest;
 }
 
 bool FireExtinguishingSystem::FireInVisibleZone(const Player& body, Vec3 firePosition, float minDot,

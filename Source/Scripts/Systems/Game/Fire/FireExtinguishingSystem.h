@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "Scripts/Data/CurrentControl.h"
@@ -16,7 +17,7 @@ class Player;
 class FireExtinguishingSystem final : public ExtinhuishingSystemBase {
 public:
     void OnInit() override;
-    void OnUpdate() override { OnExtinguishing(); }
+    void OnUpdate() override;
 
 private:
     /// The aim is narrow on the move, so that running past a fire does not start the jet.
@@ -42,10 +43,11 @@ private:
     void RemoveActiveFireZone(FireZone& zone);
     void SetExtinguishingActive(bool active);
 
-    void OnExtinguishing();
+    std::optional<Vec3> OnExtinguishing();
     void CacheActiveFireZones();
     bool CalculateExtinguishingActive() const;
-    void Extinguish(float maxDistance, float extinguisherAngle);
+    /// Returns the place of the nearest fire that it sprays.
+    std::optional<Vec3> Extinguish(float maxDistance, float extinguisherAngle);
     bool FireInVisibleZone(const Player& body, Vec3 firePosition, float minDot, float maxDistance) const;
 
     ExtinguishingEquipment& Equipment() const;

@@ -12,7 +12,7 @@ void HelperExtinguishingSystem::OnUpdate() {
     for (const auto& record : PlayerData->HelpersData.HelpersProperties()) {
         const Helper& helper = *record->Helper;
         if (helper.Object().IsActiveInScene() && helper.TargetFireSource && FireSourceIsNear(*record)) {
-            Extinguish(*record);
+            AimJets(helper.Extinguishers, Extinguish(*record));
         } else {
             record->SetExtinguishingInProgress(false);
         }
@@ -27,17 +27,22 @@ bool HelperExtinguishingSystem::FireSourceIsNear(const HelperProperties& helperP
                                                      helper.AttachementFireZones, false);
 }
 
-void HelperExtinguishingSystem::Extinguish(HelperProperties& helperProperties) {
+std::optional<Vec3> HelperExtinguishingSystem::Extinguish(HelperProperties& helperProperties) {
     helperProperties.SetExtinguishingInProgress(true);
     const float strength = helperProperties.ExtinguishingStrength();
+    const Vec3 from = helperProperties.Helper->Position();
+    std::optional<Vec3> nearest;
     workZones = helperProperties.Helper->AttachementFireZones;
     for (const auto& zone : workZones) {
         for (const auto& source : zone->FireSources) {
-            if (FireInVisibleZone(helperProperties, source->Position(), strength)) {
-                ExtinguishFire(*source, -Time::Step * strength * sprayPerStrength, {ExtinguishingType::Helper});
-            }
+            const Vec3 fire = source->Position();
+            if (!FireInVisibleZone(helperProperties, fire, strength)) continue;
+            const bool burning = !source->FireLuquidated();
+            ExtinguishFire(*source, -Time::Delta() * strength * sprayPerStrength, {ExtinguishingType::Helper});
+            if (burning && (!nearest || glm::distance(from, fire) < glm::distance(from, *nearest))) nearest = fire;
         }
     }
+    return nearest;
 }
 
 bool HelperExtinguishingSystem::FireInVisibleZone(const HelperProperties& helperProperties, Vec3 fireSourcePosition,

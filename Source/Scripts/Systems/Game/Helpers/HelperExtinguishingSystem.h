@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "Scripts/Systems/Game/Fire/ExtinhuishingSystemBase.h"
@@ -19,7 +20,8 @@ private:
     static constexpr float sprayPerStrength = 0.075f;
 
     bool FireSourceIsNear(const HelperProperties& helperProperties) const;
-    void Extinguish(HelperProperties& helperProperties);
+    /// Returns the place of the nearest burning fire that it sprays.
+    std::optional<Vec3> Extinguish(HelperProperties& helperProperties);
     bool FireInVisibleZone(const HelperProperties& helperProperties, Vec3 fireSourcePosition, float maxDistance) const;
 
     std::vector<Ref<FireZone>> workZones;  // a copy: what follows from a fire put out may clear the helper's list

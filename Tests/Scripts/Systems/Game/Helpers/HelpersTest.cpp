@@ -59,6 +59,37 @@ TEST_F(HelpersTest, FiresOnAnotherFloorAreLeftAlone) {
     EXPECT_FALSE(Record().Helper->TargetFireSource);
 }
 
+TEST_F(HelpersTest, AHelperPutsAFireOutInTheSameGameTimeAtAnyFrameRate) {
+    StartWithHelper();
+    std::vector<double> sprayed;
+    for (const float framesPerSecond : {60.0f, 30.0f, 20.0f}) {
+        SCOPED_TRACE(framesPerSecond);
+        GoTo(lookout);
+        const auto step = [&] { application->Step(1 / framesPerSecond); };
+        for (int frame = 0; frame < 30 * framesPerSecond && !Record().ExtinguishingInProgress(); ++frame) step();
+        ASSERT_TRUE(Record().ExtinguishingInProgress());
+
+        const int before = FiresOut();
+        const double start = Time::Now();
+        for (int frame = 0; frame < 30 * framesPerSecond && FiresOut() == before; ++frame) step();
+        ASSERT_EQ(FiresOut(), before + 1);
+        sprayed.push_back(Time::Now() - start);
+        RestartGame();
+    }
+    for (const double seconds : sprayed) EXPECT_NEAR(seconds, sprayed[0], 0.05 * sprayed[0]);
+}
+
+TEST_F(HelpersTest, AHelpersJetIsThrownIntoTheFireThatItSprays) {
+    StartWithHelper();
+    GoTo(lookout);
+    const auto aim = [] { return Record().Helper->Extinguishers[0]->Target; };
+    ASSERT_TRUE(RunUntil([&] { return Record().ExtinguishingInProgress() && aim(); }, 30));
+    const Vec3 fire = Record().Helper->TargetFireSource->Position();
+    EXPECT_NEAR(glm::distance(Vec2(aim()->x, aim()->z), Vec2(fire.x, fire.z)), 0, 1e-3f);
+    EXPECT_GT(aim()->y, fire.y);
+    EXPECT_LT(aim()->y, fire.y + 1);
+}
+
 TEST_F(HelpersTest, AHelperWhoLevelsUpInMidSprayWorksOnInTheNewBody) {
     StartWithHelper();
     GoTo(lookout);
