@@ -180,6 +180,10 @@ void Application::SaveScreenshot(const std::filesystem::path& file) {
     Renderer::Capture(state->RequireDisplay().Paint()).SavePng(file.string());
 }
 
+glm::ivec2 Application::DrawnSize() const {
+    return ScreenLayout(state->RequireDisplay().Surface.PixelSize()).Size;
+}
+
 void Application::PressPointer(Vec2 position, int finger) {
     if (!state->InBackground) PointerRouter::Current().Press(finger, position);
 }

@@ -72,6 +72,9 @@ public:
     /// Draws the scene as it stands into a PNG file. Not for DisplayMode::None.
     void SaveScreenshot(const std::filesystem::path& file);
 
+    /// The part of the surface that the game is drawn on, in pixels. Not for DisplayMode::None.
+    glm::ivec2 DrawnSize() const;
+
     /// A finger, in canvas units from the bottom left. The interface hears of it at once.
     void PressPointer(Vec2 position, int finger = 0);
     void MovePointer(Vec2 position, int finger = 0);

@@ -20,7 +20,9 @@
 #include "Platform/Clock.h"
 #include "Platform/Local/LocalConsent.h"
 #include "Platform/PreferenceStore.h"
+#include "Platform/QuitSignals.h"
 #include "Platform/Services/AdClient.h"
+#include "Scripts/Components/FireSourceComponent.h"
 #include "Scripts/Components/FireZone.h"
 #include "Scripts/Components/LockedZoneUI.h"
 #include "Scripts/Components/UnlockableZoneComponent.h"
@@ -38,10 +40,32 @@ using namespace std::chrono_literals;
 constexpr int helperCount = 6;
 constexpr int paidZonesKeptLocked = 3;  // opened while the figures are taken, so that coins fly
 constexpr float startingMoney = 1e7f;
-constexpr double longestApproachSeconds = 240;
+constexpr auto longestPhase = 300s;    // of real time: the start, the approach, or a stretch played on undrawn
 constexpr double settlingSeconds = 3;  // for the helpers to come out and the opened zones to grow to full size
 constexpr int emptyFrames = 60;
 constexpr int warmUpFrames = 60;  // drawn before the figures are taken, for whatever first comes into view there
+// The sprayed zone's fires withstand the jets this many times longer, so that they burn through the timed frames and
+// the body sprays on instead of walking to the next fire.
+constexpr float stubbornness = 1000;
+
+void StopIfAsked() {
+    if (QuitSignals::Arrived()) throw BenchStopped();
+}
+
+/// Throws once a phase has taken longer than it may in real time.
+class RealTimeLimit {
+public:
+    explicit RealTimeLimit(std::string failure) : end(Stopwatch::now() + longestPhase), failure(std::move(failure)) {}
+
+    void Check() const {
+        StopIfAsked();
+        if (Stopwatch::now() > end) throw std::runtime_error(failure);
+    }
+
+private:
+    Stopwatch::time_point end;
+    std::string failure;
+};
 
 /// Wall time since the kernel started this process, so that loading the program's libraries counts too.
 double MillisecondsSinceProcessStart() {
@@ -103,6 +127,8 @@ Bench::Bench(const BenchOptions& options)
                    .WaitForDisplay = false,
                    .Language = "en",
                    .Seed = options.Seed,
+                   // Reachable whatever the machine's interfaces are: without a network the game stops its time.
+                   .Network = NetworkMode::Online,
                    // No ads: no full-screen one may cover the frames being measured.
                    .Services = {.Clock = std::make_shared<FrameClock>(MakeDateTime(2025y / 6 / 2, 10h)),
                                 .Ads = std::make_shared<EmptyAdNetwork>()},
@@ -117,8 +143,9 @@ void Bench::Answer() {
 void Bench::Start() {
     // What the loading scene does while it only waits for its time to pass is left out of the start.
     double waitingMs = 0;
+    const RealTimeLimit limit("the game scene does not start");
     while (!GameView::IsRunning()) {
-        if (Time::Now() > longestApproachSeconds) throw std::runtime_error("the game scene does not start");
+        limit.Check();
         Answer();
         const bool loading = Scene::Current().LoadedIndex() == 0;
         const auto before = Stopwatch::now();
@@ -153,7 +180,9 @@ void Bench::OpenTheCity() {
 }
 
 void Bench::StepFor(double gameSeconds) {
+    const RealTimeLimit limit(fmt::format("{} s of game time took too long", gameSeconds));
     for (const double end = Time::Now() + gameSeconds; Time::Now() < end;) {
+        limit.Check();
         Answer();
         application.Step();
     }
@@ -162,11 +191,13 @@ void Bench::StepFor(double gameSeconds) {
 void Bench::StandStillAtBase() {
     finger.Lift();
     for (int frame = 0; frame < options.IdleFrames / 2; ++frame) {
+        StopIfAsked();
         application.Step();
         application.Draw();
     }
     const AllocationCounter allocations;
     for (int frame = 0; frame < options.IdleFrames; ++frame) {
+        StopIfAsked();
         application.Step();
         application.Draw();
     }
@@ -185,6 +216,7 @@ void Bench::TimeQuietFrames(const char* moment) {
     finger.Lift();
     std::vector<double> times;
     for (int frame = 0; frame < options.IdleFrames; ++frame) {
+        StopIfAsked();
         Answer();
         times.push_back(TimeDrawnFrame());
     }
@@ -209,16 +241,32 @@ FireZone& Bench::LargestZone() {
     return *largest;
 }
 
+/// The tanks and the mask never run dry, so that the body sprays on instead of walking off to a hydrant. Asked again
+/// each frame, since the end of an endless-water booster makes them finite.
+void Bench::KeepWaterEndless() {
+    const auto keep = [](ResourceStorage& storage) {
+        if (storage.CurrentState != ResourceStorageState::Endless) storage.ChangeState(ResourceStorageState::Endless);
+    };
+    for (ExtinguishingEquipment* equipment : GameView::Saved().GetAllExtinguishingProperties()) {
+        keep(equipment->ExtinguisherStock);
+        if (equipment->ProtectMaskStock) keep(*equipment->ProtectMaskStock);
+    }
+}
+
 void Bench::ApproachLargestZone() {
+    zone->CurrentFireSourceLevelData.ExtinguishingDifficulty *= stubbornness;
     fireFighting.emplace(finger, pilot);
-    const double giveUp = Time::Now() + longestApproachSeconds;
+    const RealTimeLimit limit("cannot reach " + zone->Object().Name);
     while (!GameView::Zones().ExtinguishingInProgress()) {
-        if (Time::Now() > giveUp) throw std::runtime_error("cannot reach " + zone->Object().Name);
+        limit.Check();
+        KeepWaterEndless();
         Answer();
         fireFighting->Work(*zone);
         application.Step();
     }
     for (int frame = 0; frame < warmUpFrames; ++frame) {
+        StopIfAsked();
+        KeepWaterEndless();
         Answer();
         fireFighting->Work(*zone);
         application.Step();
@@ -229,6 +277,7 @@ void Bench::ApproachLargestZone() {
 void Bench::MeasureEmptyFrames() {
     std::vector<double> times;
     for (int frame = 0; frame < emptyFrames; ++frame) {
+        StopIfAsked();
         const auto before = Stopwatch::now();
         application.DrawEmpty();
         times.push_back(Milliseconds(Stopwatch::now() - before));
@@ -248,19 +297,33 @@ void Bench::BuyNextZone() {
 }
 
 void Bench::PlayOn() {
+    StopIfAsked();
+    KeepWaterEndless();
+    sprayed.clear();
     Answer();
     if (!zone->FireLuquidated()) fireFighting->Work(*zone);
     BuyNextZone();
 }
 
 void Bench::MeasureBusiestMoment() {
+    GameView::Zones().OnFireDecrease.Add(this, [this](FireSourceComponent& fire, float, ExtinguishingArgs args) {
+        if (args.ExtinguishingType != ExtinguishingType::Helper) sprayed.emplace_back(&fire);
+    });
     for (int frame = 0; frame < options.Frames; ++frame) {
         PlayOn();
         frameMs.push_back(TimeDrawnFrame());
+        if (SprayingABurningFire()) ++sprayingFrames;
         const Gl::Workload& work = Gl::Work();
         heaviest.DrawCalls = std::max(heaviest.DrawCalls, work.DrawCalls);
         heaviest.Triangles = std::max(heaviest.Triangles, work.Triangles);
     }
+}
+
+/// Whether, in the frame just played, the current body's jet was on and hit a fire that still burns.
+bool Bench::SprayingABurningFire() const {
+    return GameView::Zones().ExtinguishingInProgress() &&
+           std::ranges::any_of(sprayed,
+                               [](const Ref<FireSourceComponent>& fire) { return fire && !fire->FireLuquidated(); });
 }
 
 /// The same moment played on without drawing, which would otherwise leave the caches to the driver and the display.
@@ -277,8 +340,9 @@ void Bench::Print() const {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const double peakRssMb = static_cast<double>(usage.ru_maxrss) / 1024;
-    fmt::print("{} frames at {}x{}, spraying {} ({} fires); {} zones bought meanwhile; {} errors\n", options.Frames,
-               options.Size.x, options.Size.y, zone->Object().Name, zone->FireSources.size(), zonesBought,
+    const glm::ivec2 drawn = application.DrawnSize();
+    fmt::print("{} frames drawn at {}x{}, spraying {} ({} fires); {} zones bought meanwhile; {} errors\n",
+               options.Frames, drawn.x, drawn.y, zone->Object().Name, zone->FireSources.size(), zonesBought,
                Errors::Count());
     for (const QuietMoment& moment : quietMoments) {
         fmt::print("standing at the base, {}: {:.3f} ms a frame; {}\n", moment.Name, moment.FrameMs,
@@ -286,11 +350,14 @@ void Bench::Print() const {
     }
     fmt::print(R"({{"empty_frame_ms":{:.3f},"frame_ms_p50":{:.3f},"frame_ms_p99":{:.3f},"simulation_ms_p50":{:.3f},)"
                R"("simulation_ms_p99":{:.3f},"draw_calls":{},"triangles":{},"idle_allocations_per_frame":{:.2f},)"
-               R"("start_ms":{:.1f},"peak_rss_mb":{:.1f},"quiet_frame_ms":[{:.3f}]}})"
+               R"("start_ms":{:.1f},"peak_rss_mb":{:.1f},"quiet_frame_ms":[{:.3f}],"spraying_share":{:.3f},)"
+               R"("drawn_size":[{},{}]}})"
                "\n",
                emptyFrameMs, Percentile(frameMs, 0.5), Percentile(frameMs, 0.99), Percentile(simulationMs, 0.5),
                Percentile(simulationMs, 0.99), heaviest.DrawCalls, heaviest.Triangles, idleAllocationsPerFrame, startMs,
-               peakRssMb, fmt::join(quietMoments | std::views::transform(&QuietMoment::FrameMs), ","));
+               peakRssMb, fmt::join(quietMoments | std::views::transform(&QuietMoment::FrameMs), ","),
+               static_cast<double>(sprayingFrames) / static_cast<double>(std::max(std::ssize(frameMs), ptrdiff_t{1})),
+               drawn.x, drawn.y);
 }
 
 }  // namespace Cinder

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "Engine/Rendering/Gl.h"
@@ -14,8 +15,14 @@
 
 namespace Cinder {
 
+class FireSourceComponent;
 class FireZone;
 class UnlockableZoneComponent;
+
+/// SIGINT or SIGTERM came before the figures were taken.
+struct BenchStopped : std::runtime_error {
+    BenchStopped() : std::runtime_error("stopped by a signal before its figures were taken") {}
+};
 
 /// What the command line sets.
 struct BenchOptions {
@@ -29,8 +36,9 @@ struct BenchOptions {
 };
 
 /// Plays the shipped game from a save, and measures its start, a player standing still at the base, and the busiest
-/// moment of the open city.
-class Bench {
+/// moment of the open city. Each phase that waits on the game gives up after a while of real time, since game time may
+/// stand still; a phase throws BenchStopped once SIGINT or SIGTERM has come, which QuitSignals must catch.
+class Bench final : public Tracked {
 public:
     /// Puts its save into the options' data folder, which must exist.
     explicit Bench(const BenchOptions& options);
@@ -53,6 +61,8 @@ private:
     double TimeDrawnFrame();
     void BuyNextZone();
     void PlayOn();
+    bool SprayingABurningFire() const;
+    static void KeepWaterEndless();
     static FireZone& LargestZone();
 
     const BenchOptions& options;
@@ -75,6 +85,9 @@ private:
     };
     std::vector<QuietMoment> quietMoments;
     std::vector<double> frameMs;
+    /// What the current body's jet hit in the frame being played.
+    std::vector<Ref<FireSourceComponent>> sprayed;
+    int sprayingFrames = 0;
     std::vector<double> simulationMs;
     Gl::Workload heaviest;
     int zonesBought = 0;

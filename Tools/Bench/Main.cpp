@@ -7,6 +7,7 @@
 #include "Bench/Bench.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
+#include "Platform/QuitSignals.h"
 #include "TestPlayer/SizeOption.h"
 
 namespace Cinder {
@@ -56,6 +57,8 @@ int Run(BenchOptions options) {
 
 int main(int argc, char** argv) try {
     using namespace Cinder;
+    // As in the game, SIGINT and SIGTERM end the run in order: the scene quits and the scratch folder goes.
+    const QuitSignals quitting;
     BenchOptions options;
     CLI::App app("Plays the busiest moment of Cinder Town and measures it.");
     app.add_option("--data-dir", options.DataFolder, "Where the save is put; a scratch folder unless given");
