@@ -87,9 +87,12 @@ std::string PathOf(const SceneObject& object) {
     return path;
 }
 
-/// People are the only animated figures.
+/// What the city builds, but its people, the only animated figures, and what moves or burns. Markers and bodies
+/// stand outside the city.
 bool IsScenery(const SceneObject& object) {
-    return object.FindAbove<Animator>() == nullptr && object.FindAbove<Player>() == nullptr &&
+    const SceneObject* top = &object;
+    while (top->Parent() != nullptr) top = top->Parent();
+    return top->Name == "City" && object.FindAbove<Animator>() == nullptr && object.FindAbove<Player>() == nullptr &&
            object.FindAbove<CharacterMover>() == nullptr && object.FindAbove<DynamicBody>() == nullptr &&
            object.FindAbove<FireSourceComponent>() == nullptr;
 }
@@ -232,8 +235,14 @@ std::string BodyWatch::FindHider() const {
     }
 
     if (std::ranges::count(blockers, nullptr) > static_cast<long>(points.size()) - hiddenSights) return {};
-    const auto first = std::ranges::find_if(blockers, [](const ModelPart* part) { return part != nullptr; });
-    return PathOf((*first)->Object());
+    std::string names;
+    for (size_t i = 0; i < blockers.size(); ++i) {
+        if (blockers[i] == nullptr ||
+            std::ranges::find(blockers.begin(), blockers.begin() + i, blockers[i]) != blockers.begin() + i)
+            continue;
+        names += (names.empty() ? "" : " + ") + PathOf(blockers[i]->Object());
+    }
+    return names;
 }
 
 void BodyWatch::Note(Places& places, CurrentControl body, Vec3 at, const std::string& cause) {

@@ -26,9 +26,9 @@ namespace Cinder {
 ///
 /// A counted frame is *hidden* when scenery stands in front of more than half of the body: of five points up its
 /// middle, from a tenth to nine tenths of its height, at least three have a drawn triangle of scenery on the line
-/// from the camera. Scenery is every live model part but those of bodies, people (all that is animated), cars and
-/// whatever else physics or walking moves, and of fires; a roof that the game hides is not live, and the interface is
-/// not a model part.
+/// from the camera. Scenery is every live model part that the city builds but those of its people (all that is
+/// animated), of cars and whatever else physics or walking moves, and of fires. A roof that the game hides is not
+/// live; the bodies, the markers and the interface are not the city's.
 class BodyWatch {
 public:
     /// Once after each frame.
@@ -39,7 +39,8 @@ public:
     double HiddenShare() const { return counted > 0 ? static_cast<double>(hidden) / counted : 0; }
 
     /// The places where it happened most, worst first, one a line: the body, the spot rounded to a metre, how many
-    /// frames, and what was in the way.
+    /// frames, and what was in the way most often
+    /// (for a hiding, each part that stood in front of a point, from the lowest point up).
     std::vector<std::string> WorstStalls(int count) const { return Worst(stalls, count); }
     std::vector<std::string> WorstHidings(int count) const { return Worst(hidings, count); }
 
