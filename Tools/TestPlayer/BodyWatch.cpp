@@ -246,7 +246,7 @@ std::string BodyWatch::FindHider() const {
 }
 
 void BodyWatch::Note(Places& places, CurrentControl body, Vec3 at, const std::string& cause) {
-    Place& place = places[fmt::format("{} at ({:.0f}, {:.0f})", NameOf(body), at.x, at.z)];
+    Place& place = places[fmt::format("{} at ({:.0f}, {:.0f}, {:.0f})", NameOf(body), at.x, at.y, at.z)];
     ++place.Frames;
     ++place.Causes[cause];
 }
