@@ -15,7 +15,8 @@ constexpr float pieceLength = CityGrid::PlotWidth / piecesPerRoad;
 constexpr float kerbside = CityGrid::RoadWidth / 2 + 0.4f;
 constexpr float lampOffset = 6;
 
-/// Like the lamps these stop nothing, so that the engine can cut across a pavement.
+/// Like the lamps these stop the bodies, which would otherwise pass through them; the engine can still cut across a
+/// pavement between them.
 constexpr const char* furniture[] = {"FlowerTub", "FlowerTub", "CrossingSign", "Topiary", "LetterBox"};
 
 /// An object whose z axis points `turn` degrees from north.
