@@ -38,10 +38,9 @@ void BuildRoad(SceneObject& parent, Vec2 from, Vec2 to) {
     }
     RandomStream random = RandomAt(middle);
     for (const float side : {-1.0f, 1.0f}) {
-        AddScenery(road, {.Model = "StreetLamp", .Position = {side * kerbside, 0, side * lampOffset}});
-        AddScenery(
-            road,
-            {.Model = random.Pick(furniture), .Position = {side * kerbside, 0, -side * lampOffset}, .Turn = -turn});
+        AddProp(road, {.Model = "StreetLamp", .Position = {side * kerbside, 0, side * lampOffset}});
+        AddProp(road,
+                {.Model = random.Pick(furniture), .Position = {side * kerbside, 0, -side * lampOffset}, .Turn = -turn});
     }
     AddScenery(road, {.Model = "Manhole", .Position = {1.1f, 0, random.Float(-lampOffset, lampOffset)}});
 }
