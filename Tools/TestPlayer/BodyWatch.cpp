@@ -30,7 +30,9 @@ constexpr float steadyDegrees = 30;
 constexpr double trackSeconds = 0.25;
 constexpr float stalledShareOfTopSpeed = 0.2f;
 constexpr std::array<float, 5> sightHeights{0.1f, 0.3f, 0.5f, 0.7f, 0.9f};
-constexpr int hiddenSights = 3;
+constexpr std::array<float, 3> sightSides{-0.6f, 0, 0.6f};  // of half its narrower width, across the view
+constexpr size_t sightCount = sightHeights.size() * sightSides.size();
+constexpr int hiddenSights = sightCount / 2 + 1;
 
 /// How long a steady push lasts before the body should be at speed: the runner's stick is smoothed and the engine
 /// may first have to turn round on the spot.
@@ -209,14 +211,16 @@ std::string BodyWatch::FindHider() const {
     const Bounds body = BoundsOfBody(GameView::Controls().CurrentPlayer()->Object());
     const Vec3 middle = GameView::BodyPosition();
 
-    std::array<Vec3, sightHeights.size()> points{};
+    const Vec3 across = Normalized(glm::cross(Axis::Up, middle - eye)) * std::min(body.Extents.x, body.Extents.z);
+    std::array<Vec3, sightCount> points{};
     Bounds fan{eye, Vec3(0)};
     for (size_t i = 0; i < points.size(); ++i) {
-        points[i] = {middle.x, body.Min().y + sightHeights[i] * 2 * body.Extents.y, middle.z};
+        const float height = body.Min().y + sightHeights[i / sightSides.size()] * 2 * body.Extents.y;
+        points[i] = Vec3(middle.x, height, middle.z) + across * sightSides[i % sightSides.size()];
         fan = fan.Including({points[i], Vec3(0)});
     }
 
-    std::array<const ModelPart*, sightHeights.size()> blockers{};
+    std::array<const ModelPart*, sightCount> blockers{};
     const Scenery& scenery = Scenery::Current();
     const auto look = [&](const Scenery::Item& item) {
         const Bounds volume = item.Part->WorldBounds();

@@ -24,11 +24,12 @@ namespace Cinder {
 ///   speed characteristic of the body times what its mover makes of a point of it (and the speed booster's
 ///   multiplier for the runner); while the runner sprays or speeds up again afterwards, his spraying speed.
 ///
-/// A counted frame is *hidden* when scenery stands in front of more than half of the body: of five points up its
-/// middle, from a tenth to nine tenths of its height, at least three have a drawn triangle of scenery on the line
-/// from the camera. Scenery is every live model part that the city builds but those of its people (all that is
-/// animated), of cars and whatever else physics or walking moves, and of fires. A roof that the game hides is not
-/// live; the bodies, the markers and the interface are not the city's.
+/// A counted frame is *hidden* when scenery stands in front of more than half of the body: of fifteen points, at a
+/// tenth, three, five, seven and nine tenths of its height up its middle and 0.6 of its half width to either side of
+/// it across the view, at least eight have a drawn triangle of scenery on the line from the camera. Scenery is every
+/// live model part that the city builds but those of its people (all that is animated), of cars and whatever else
+/// physics or walking moves, and of fires. A roof that the game hides is not live; the bodies, the markers and the
+/// interface are not the city's.
 class BodyWatch {
 public:
     /// Once after each frame.
