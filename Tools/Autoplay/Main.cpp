@@ -16,6 +16,9 @@ namespace {
 
 constexpr double lookingOnSeconds = 3;
 
+/// Of the places where the body stalled or was hidden, so many of the worst are listed.
+constexpr int placesListed = 15;
+
 struct Options {
     PlaythroughSettings Settings;
     std::string Until;
@@ -73,13 +76,16 @@ int Run(const Options& options) {
     const Census last = Census::Take();
     fmt::print("money {}, longest wait for a purchase {:.0f} s; {}\n", GameView::Saved().Wallet.Money(),
                run.Log().LongestWaitForPurchase(), last.ToString());
+    for (const std::string& place : run.Log().Body().WorstStalls(placesListed)) fmt::print("stalled: {}\n", place);
+    for (const std::string& place : run.Log().Body().WorstHidings(placesListed)) fmt::print("hidden: {}\n", place);
     if (!run.Trouble().empty()) fmt::print("{}\n", run.Trouble());
     fmt::print(
         R"({{"reached":{},"errors":{},"game_seconds":{:.2f},"wall_seconds":{:.2f},"live_objects":{},"listeners":{},)"
-        R"("tweens":{},"routines":{},"memory_mb":{:.1f},"state_hash":"{:016x}"}})"
+        R"("tweens":{},"routines":{},"memory_mb":{:.1f},"stalled_share":{:.4f},"hidden_share":{:.4f},"state_hash":"{:016x}"}})"
         "\n",
         reached, Errors::Count(), run.Log().Now(), wall.count(), last.Objects, last.Listeners, last.Tweens,
-        last.Routines, last.MemoryMb, GameView::StateHash());
+        last.Routines, last.MemoryMb, run.Log().Body().StalledShare(), run.Log().Body().HiddenShare(),
+        GameView::StateHash());
     return reached && Errors::Count() == 0 ? 0 : 1;
 }
 

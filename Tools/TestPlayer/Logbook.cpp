@@ -40,6 +40,7 @@ Logbook::Logbook() : startTime(Time::Now()) {
 }
 
 void Logbook::OnFrame() {
+    body.OnFrame();
     if (counts.empty() || Now() >= counts.back().Time + secondsBetweenCounts) {
         counts.push_back({counts.empty() ? 0 : counts.back().Time + secondsBetweenCounts, Census::Take()});
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Core/Ref.h"
+#include "TestPlayer/BodyWatch.h"
 #include "TestPlayer/Census.h"
 
 namespace Cinder {
@@ -41,6 +42,9 @@ public:
     /// After the tutorial and until the shops are sold out.
     double LongestWaitForPurchase() const { return longestWait; }
 
+    /// Of the steered body, since the game scene began.
+    const BodyWatch& Body() const { return body; }
+
     bool AnyZoneIsLiquidated() const { return !liquidated.empty(); }
 
     /// Every fire zone but the VIP ones, at least once.
@@ -59,6 +63,7 @@ private:
     std::set<int> liquidated;
     std::vector<Entry> entries;
     std::vector<Count> counts;
+    BodyWatch body;
 };
 
 }  // namespace Cinder

@@ -15,7 +15,8 @@ constexpr float pieceLength = CityGrid::PlotWidth / piecesPerRoad;
 constexpr float kerbside = CityGrid::RoadWidth / 2 + 0.4f;
 constexpr float lampOffset = 6;
 
-/// Like the lamps these stop nothing, so that the engine can cut across a pavement.
+/// Like the lamps these stop the bodies, which would otherwise pass through them; the engine can still cut across a
+/// pavement between them.
 constexpr const char* furniture[] = {"FlowerTub", "FlowerTub", "CrossingSign", "Topiary", "LetterBox"};
 
 /// An object whose z axis points `turn` degrees from north.
@@ -37,10 +38,9 @@ void BuildRoad(SceneObject& parent, Vec2 from, Vec2 to) {
     }
     RandomStream random = RandomAt(middle);
     for (const float side : {-1.0f, 1.0f}) {
-        AddScenery(road, {.Model = "StreetLamp", .Position = {side * kerbside, 0, side * lampOffset}});
-        AddScenery(
-            road,
-            {.Model = random.Pick(furniture), .Position = {side * kerbside, 0, -side * lampOffset}, .Turn = -turn});
+        AddProp(road, {.Model = "StreetLamp", .Position = {side * kerbside, 0, side * lampOffset}});
+        AddProp(road,
+                {.Model = random.Pick(furniture), .Position = {side * kerbside, 0, -side * lampOffset}, .Turn = -turn});
     }
     AddScenery(road, {.Model = "Manhole", .Position = {1.1f, 0, random.Float(-lampOffset, lampOffset)}});
 }

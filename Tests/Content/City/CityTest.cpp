@@ -11,6 +11,7 @@
 #include "Engine/Particles/ParticleEffect.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Rendering/ModelPart.h"
 #include "Localization/LocalizationData.h"
 #include "Scripts/Components/FireSourceComponent.h"
 #include "Scripts/Components/FireZone.h"
@@ -173,6 +174,21 @@ TEST_F(CityTest, NothingStandsInALaneWhetherZonesAreLockedOrOpen) {
     ExpectLanesClear();
     OpenAllZones();
     ExpectLanesClear();
+}
+
+// The engine cuts across pavements, and would otherwise drive through a lamp or a sign.
+TEST_F(CityTest, WhatStandsOnThePavementsStopsTheBodies) {
+    constexpr float flat = 0.3f;
+    const SceneObject& streets = TheScene().Root().Child("Streets");
+    int standing = 0;
+    for (const ModelPart* part : streets.FindAllBelow<ModelPart>()) {
+        const SceneObject& piece = *part->Object().Parent();
+        if (part->WorldBounds().Max().y < flat || piece.Parent()->Name != "Road") continue;
+        ++standing;
+        EXPECT_FALSE(piece.FindAllBelow<Collider>().empty())
+            << Describe(*part) << " of " << piece.Name << " stops nothing";
+    }
+    EXPECT_GT(standing, 0);
 }
 
 TEST_F(CityTest, LockedPlotsCannotBeEnteredButTheBaseCanBeWalked) {

@@ -21,7 +21,6 @@ constexpr float fullLockSpan = 2.3f;
 
 // What a point of the speed characteristic is worth.
 constexpr float torquePerSpeed = 5;
-constexpr float velocityPerSpeed = 1.0f / 12;
 constexpr float turnPerSpeed = 1.0f / 150;
 
 constexpr float sideslipRecovery = 2;
@@ -143,7 +142,7 @@ void FireCarMoveSystem::SteerVelocity(float throttle) {
     const Vec3 forward = Car().Object().Forward();
     const float rate = Time::Step * carMotionProperties->AccelerationMultiplier;
     const Vec3 aligned = Slerp(body.Velocity(), forward * glm::length(body.Velocity()), rate * sideslipRecovery);
-    body.SetVelocity(Lerp(aligned, forward * (throttle * speed * velocityPerSpeed), rate));
+    body.SetVelocity(Lerp(aligned, forward * (throttle * speed * VelocityPerSpeed), rate));
 }
 
 void FireCarMoveSystem::LimitTilt() {

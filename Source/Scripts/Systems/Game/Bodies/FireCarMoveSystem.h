@@ -30,6 +30,9 @@ public:
     AccelerateMode accelerateMode = AccelerateMode::Velocity_Force;
     SteeringGain steeringGain = SteeringGain::Add_Forced_Rotation;
 
+    /// Its top speed for a point of the speed characteristic, with the stick pushed all the way.
+    static constexpr float VelocityPerSpeed = 1.0f / 12;
+
     void OnInit() override;
 
     void Move() override;

@@ -27,7 +27,6 @@ constexpr float deepestDip = 1.0f / 3;
 constexpr float dipGain = 300;
 constexpr float bankGain = 9;
 
-constexpr float velocityPerSpeed = 0.09f;
 constexpr float bobHeight = 0.5f;
 constexpr float climbRate = 3;
 
@@ -97,7 +96,7 @@ Vec3 HelicopterMoveSystem::TargetVelocity() const {
     const float speed =
         PlayerData->ExtinguishingHelicopterProperties.GetCharacteristic(CharacteristicID::Helicopter_Move_Speed);
     const float hoverHeight = startYPosition + static_cast<float>(std::cos(Time::Now())) * bobHeight;
-    Vec3 velocity = lastGlobalOffcet * (speed * velocityPerSpeed);
+    Vec3 velocity = lastGlobalOffcet * (speed * VelocityPerSpeed);
     velocity.y = (hoverHeight - Body().Position().y) * climbRate;
     return velocity;
 }

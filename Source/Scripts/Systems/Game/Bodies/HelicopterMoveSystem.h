@@ -9,6 +9,9 @@ class Helicopter;
 /// Flies the helicopter: it bobs about its start height, dips its nose as it gathers speed and banks into turns.
 class HelicopterMoveSystem final : public PlayerMoveSystemBase {
 public:
+    /// Its top speed for a point of the speed characteristic, with the stick pushed all the way.
+    static constexpr float VelocityPerSpeed = 0.09f;
+
     void OnInit() override;
     void OnUpdate() override;
 

@@ -18,7 +18,6 @@ namespace {
 constexpr float stickFollowRate = 8.5f;
 constexpr float runningTurnRate = 4;
 constexpr float aimingTurnRate = 1.5f;
-constexpr float sprayingSpeed = 1.5f;
 constexpr float farthestFire = 10000;
 
 /// The speed at which the run plays at its own rate.
@@ -26,7 +25,6 @@ constexpr float animatedSpeed = 3.2f;
 
 constexpr float jointTurnTime = 0.3f;
 constexpr float armRaiseTime = 0.35f;
-constexpr float speedChangeTime = 1;
 
 // From this level on the runner carries another extinguisher, which is held differently.
 constexpr int heavyGearLevel = 4;
@@ -85,7 +83,7 @@ void RunningPlayerMoveSystem::ActivateExtinguisher() {
     RefreshRunningPlayer().PlayExtinguishers();
     PoseExtinguisher(ExtinguisherPutUpRotation(), 0, 1);
     speedTween.Kill();
-    speedTween = Tweens::Value(*this, currentSpeed, sprayingSpeed, speedChangeTime,
+    speedTween = Tweens::Value(*this, currentSpeed, SprayingSpeed, SpeedChangeTime,
                                [this](float speed) { currentSpeed = speed; });
 }
 
@@ -96,7 +94,7 @@ void RunningPlayerMoveSystem::DeactivateExtinguisher() {
 
     // The top speed is read anew each time, so that an upgrade bought meanwhile is not lost.
     speedTween.Kill();
-    speedTween = Tweens::Value(*this, 0.0f, 1.0f, speedChangeTime, [this, from = currentSpeed](float share) {
+    speedTween = Tweens::Value(*this, 0.0f, 1.0f, SpeedChangeTime, [this, from = currentSpeed](float share) {
         currentSpeed = Lerp(from, maxSpeed, share);
     });
 }

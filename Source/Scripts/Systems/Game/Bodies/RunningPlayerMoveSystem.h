@@ -20,6 +20,10 @@ public:
     static Vec3 ExtinguisherPutUpRotation();
     static Vec3 ExtinguisherPutDownRotation();
 
+    /// His top speed while the jet is on, and how long he takes to slow down to it and to speed up again.
+    static constexpr float SprayingSpeed = 1.5f;
+    static constexpr float SpeedChangeTime = 1;
+
     void OnInit() override;
 
     void Move() override;

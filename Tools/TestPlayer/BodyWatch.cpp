@@ -1,0 +1,270 @@
+#include "TestPlayer/BodyWatch.h"
+
+#include <fmt/core.h>
+#include <algorithm>
+#include <array>
+
+#include "Engine/Animation/Animator.h"
+#include "Engine/Physics/CharacterMover.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/DynamicBody.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Mesh.h"
+#include "Engine/Rendering/ModelPart.h"
+#include "Engine/Rendering/Scenery.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Scripts/Components/FireSourceComponent.h"
+#include "Scripts/Components/Player.h"
+#include "Scripts/Extensions/TransformExtensions.h"
+#include "Scripts/Systems/Game/Bodies/FireCarMoveSystem.h"
+#include "Scripts/Systems/Game/Bodies/HelicopterMoveSystem.h"
+#include "Scripts/Systems/Game/Bodies/RunningPlayerMoveSystem.h"
+#include "TestPlayer/GameView.h"
+
+namespace Cinder {
+namespace {
+
+constexpr float pushedDeflection = 0.5f;
+constexpr float steadyDegrees = 30;
+constexpr double trackSeconds = 0.25;
+constexpr float stalledShareOfTopSpeed = 0.2f;
+constexpr std::array<float, 5> sightHeights{0.1f, 0.3f, 0.5f, 0.7f, 0.9f};
+constexpr std::array<float, 3> sightSides{-0.6f, 0, 0.6f};  // of half its narrower width, across the view
+constexpr size_t sightCount = sightHeights.size() * sightSides.size();
+constexpr int hiddenSights = sightCount / 2 + 1;
+
+/// How long a steady push lasts before the body should be at speed: the runner's stick is smoothed and the engine
+/// may first have to turn round on the spot.
+double SettleSeconds(CurrentControl body) {
+    return body == CurrentControl::Running_Player ? 0.4 : 1.5;
+}
+
+float TopSpeed(CurrentControl body, bool sprayedLately) {
+    Tornel::PlayerData& saved = GameView::Saved();
+    switch (body) {
+        case CurrentControl::Running_Player: {
+            const GameBooster* booster =
+                Tornel::Bootstrap::GameData->GameBoostersData.TryGetAcitveBooster(GameBoosterID::Player_Speed);
+            const float multiplier = booster != nullptr ? booster->Multiplier : 1;
+            const float speed =
+                saved.ExtinguishingRunningProperties.GetCharacteristic(CharacteristicID::Player_Move_Speed);
+            return multiplier * (sprayedLately ? std::min(speed, RunningPlayerMoveSystem::SprayingSpeed) : speed);
+        }
+        case CurrentControl::Car_Player:
+            return FireCarMoveSystem::VelocityPerSpeed *
+                   saved.ExtinguishingCarProperties.GetCharacteristic(CharacteristicID::Car_Move_Speed);
+        case CurrentControl::Helicopter_Player:
+            return HelicopterMoveSystem::VelocityPerSpeed *
+                   saved.ExtinguishingHelicopterProperties.GetCharacteristic(CharacteristicID::Helicopter_Move_Speed);
+    }
+    return 0;
+}
+
+struct StickFinder {
+    const UserInput* Found = nullptr;
+    void operator()(std::string_view /*name*/, UserInput* field) { Found = field; }
+    void operator()(std::string_view /*name*/, const auto& /*field*/) {}
+};
+
+/// The game's record of the stick, which its systems share.
+const UserInput& Stick() {
+    StickFinder finder;
+    Tornel::Bootstrap::Systems().front()->ListMembers(finder);
+    if (finder.Found == nullptr) throw NullReferenceError("The game has no stick");
+    return *finder.Found;
+}
+
+bool HoldsTheBody(GameZoneID zone) {
+    return zone != GameZoneID::Neutral_Zone && zone != GameZoneID::Fire_Extinguishing_Zone;
+}
+
+/// The top object's name and the last two of the chain down to `object`.
+std::string PathOf(const SceneObject& object) {
+    std::vector<const SceneObject*> chain;
+    for (const SceneObject* at = &object; at != nullptr; at = at->Parent()) chain.push_back(at);
+    std::string path = chain.back()->Name;
+    if (chain.size() > 3) path += "/..";
+    for (size_t i = std::min<size_t>(chain.size() - 1, 2); i-- > 0;) path += "/" + chain[i]->Name;
+    return path;
+}
+
+/// What the city builds, but its people, the only animated figures, and what moves or burns. Markers and bodies
+/// stand outside the city.
+bool IsScenery(const SceneObject& object) {
+    const SceneObject* top = &object;
+    while (top->Parent() != nullptr) top = top->Parent();
+    return top->Name == "City" && object.FindAbove<Animator>() == nullptr && object.FindAbove<Player>() == nullptr &&
+           object.FindAbove<CharacterMover>() == nullptr && object.FindAbove<DynamicBody>() == nullptr &&
+           object.FindAbove<FireSourceComponent>() == nullptr;
+}
+
+/// Whether the segment from `from` to `to` passes through the box.
+bool Crosses(const Bounds& box, Vec3 from, Vec3 to) {
+    const Vec3 along = to - from;
+    float enter = 0;
+    float leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float low = box.Min()[axis] - from[axis];
+        const float high = box.Max()[axis] - from[axis];
+        if (std::abs(along[axis]) < 1e-6f) {
+            if (low > 0 || high < 0) return false;
+            continue;
+        }
+        float near = low / along[axis];
+        float far = high / along[axis];
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+/// Whether a triangle of the part, from either side, lies on the segment.
+bool Blocks(const ModelPart& part, Vec3 from, Vec3 to) {
+    const Mat4 toLocal = glm::inverse(part.Object().WorldMatrix());
+    const Vec3 origin = Vec3(toLocal * Vec4(from, 1));
+    const Vec3 along = Vec3(toLocal * Vec4(to, 1)) - origin;
+    const Geometry& geometry = part.Mesh()->Geometry();
+    for (size_t i = 0; i + 2 < geometry.Indices.size(); i += 3) {
+        const Vec3 a = geometry.Vertices[geometry.Indices[i]].Position;
+        const Vec3 edge1 = geometry.Vertices[geometry.Indices[i + 1]].Position - a;
+        const Vec3 edge2 = geometry.Vertices[geometry.Indices[i + 2]].Position - a;
+        const Vec3 p = glm::cross(along, edge2);
+        const float determinant = glm::dot(edge1, p);
+        if (std::abs(determinant) < 1e-9f) continue;
+        const Vec3 offset = origin - a;
+        const float u = glm::dot(offset, p) / determinant;
+        if (u < 0 || u > 1) continue;
+        const Vec3 q = glm::cross(offset, edge1);
+        const float v = glm::dot(along, q) / determinant;
+        if (v < 0 || u + v > 1) continue;
+        const float t = glm::dot(edge2, q) / determinant;
+        if (t > 0 && t < 1) return true;
+    }
+    return false;
+}
+
+Bounds BoundsOfBody(const SceneObject& body) {
+    std::optional<Bounds> all;
+    for (const ModelPart* part : body.FindAllBelow<ModelPart>(Search::ActiveOnly)) {
+        all = all ? all->Including(part->WorldBounds()) : part->WorldBounds();
+    }
+    return all.value_or(Bounds{body.Position(), Vec3(0.3f, 0.9f, 0.3f)});
+}
+
+}  // namespace
+
+void BodyWatch::OnFrame() {
+    const UserInput& input = Stick();
+    const CurrentControl body = GameView::Control();
+    const Vec3 position = GameView::BodyPosition();
+    if (body != lastBody) track.clear();
+    lastBody = body;
+    track.push_back({Time::Now(), position});
+    while (track.size() > 2 && track[1].Time <= Time::Now() - trackSeconds) track.pop_front();
+    if (GameView::Zones().ExtinguishingInProgress()) sprayedUntil = Time::Now();
+    if (input.InputLocked()) return;
+
+    ++counted;
+    if (IsStalled(position)) {
+        ++stalled;
+        const Vec2 stick = Normalized(input.JoystickOffcet());
+        const float reach = body == CurrentControl::Running_Player ? 1.2f : 3.5f;
+        const auto hit = Physics::CastSphere(position + Vec3(0, 0.6f, 0), 0.3f, {stick.x, 0, stick.y}, reach);
+        Note(stalls, body, position, hit ? PathOf(hit->Collider->Object()) : "nothing ahead");
+    }
+    if (const std::string hider = FindHider(); !hider.empty()) {
+        ++hidden;
+        Note(hidings, body, position, hider);
+    }
+}
+
+bool BodyWatch::IsStalled(Vec3 position) {
+    const UserInput& input = Stick();
+    const Vec2 stick = input.JoystickOffcet();
+    const double now = Time::Now();
+    const bool steady = glm::length(stick) >= pushedDeflection && glm::length(pushedToward) >= pushedDeflection &&
+                        glm::dot(Normalized(stick), Normalized(pushedToward)) >= std::cos(glm::radians(steadyDegrees));
+    if (!steady) {
+        pushedSince = now;
+        pushedToward = stick;
+        return false;
+    }
+    if (now - pushedSince < SettleSeconds(lastBody) ||
+        HoldsTheBody(Tornel::Bootstrap::GameData->GameZonesInfo.CurrentGameZone)) {
+        return false;
+    }
+    const Sample& first = track.front();
+    const double span = now - first.Time;
+    if (span < trackSeconds * 0.5) return false;
+    const bool sprayedLately = now - sprayedUntil < RunningPlayerMoveSystem::SpeedChangeTime;
+    const float speed = glm::length(TransformExtensions::XZ(position - first.Position)) / static_cast<float>(span);
+    return speed < stalledShareOfTopSpeed * TopSpeed(lastBody, sprayedLately);
+}
+
+std::string BodyWatch::FindHider() const {
+    const Camera* camera = Camera::FindMain();
+    if (camera == nullptr) return {};
+    const Vec3 eye = camera->Object().Position();
+    const Bounds body = BoundsOfBody(GameView::Controls().CurrentPlayer()->Object());
+    const Vec3 middle = GameView::BodyPosition();
+
+    const Vec3 across = Normalized(glm::cross(Axis::Up, middle - eye)) * std::min(body.Extents.x, body.Extents.z);
+    std::array<Vec3, sightCount> points{};
+    Bounds fan{eye, Vec3(0)};
+    for (size_t i = 0; i < points.size(); ++i) {
+        const float height = body.Min().y + sightHeights[i / sightSides.size()] * 2 * body.Extents.y;
+        points[i] = Vec3(middle.x, height, middle.z) + across * sightSides[i % sightSides.size()];
+        fan = fan.Including({points[i], Vec3(0)});
+    }
+
+    std::array<const ModelPart*, sightCount> blockers{};
+    const Scenery& scenery = Scenery::Current();
+    const auto look = [&](const Scenery::Item& item) {
+        const Bounds volume = item.Part->WorldBounds();
+        if (!volume.Overlaps(fan)) return;
+        bool checked = false;
+        bool scenic = false;
+        for (size_t i = 0; i < points.size(); ++i) {
+            if (blockers[i] != nullptr || !Crosses(volume, eye, points[i])) continue;
+            if (!std::exchange(checked, true)) scenic = IsScenery(item.Part->Object());
+            if (scenic && Blocks(*item.Part, eye, points[i])) blockers[i] = item.Part;
+        }
+    };
+    scenery.ForEachLoose(look);
+    for (const int cell : scenery.UsedCells()) {
+        if (!scenery.IsEmpty(cell) && scenery.CellAt(cell).Volume.Overlaps(fan)) scenery.ForEachIn(cell, look);
+    }
+
+    if (std::ranges::count(blockers, nullptr) > static_cast<long>(points.size()) - hiddenSights) return {};
+    std::string names;
+    for (size_t i = 0; i < blockers.size(); ++i) {
+        if (blockers[i] == nullptr ||
+            std::ranges::find(blockers.begin(), blockers.begin() + i, blockers[i]) != blockers.begin() + i)
+            continue;
+        names += (names.empty() ? "" : " + ") + PathOf(blockers[i]->Object());
+    }
+    return names;
+}
+
+void BodyWatch::Note(Places& places, CurrentControl body, Vec3 at, const std::string& cause) {
+    Place& place = places[fmt::format("{} at ({:.0f}, {:.0f}, {:.0f})", NameOf(body), at.x, at.y, at.z)];
+    ++place.Frames;
+    ++place.Causes[cause];
+}
+
+std::vector<std::string> BodyWatch::Worst(const Places& places, int count) {
+    std::vector<std::pair<int, std::string>> ranked;
+    for (const auto& [where, place] : places) {
+        const auto cause = std::ranges::max_element(place.Causes, {}, [](const auto& entry) { return entry.second; });
+        ranked.emplace_back(place.Frames, fmt::format("{} {} frames, {}", where, place.Frames, cause->first));
+    }
+    std::ranges::sort(ranked, std::greater{});
+    std::vector<std::string> lines;
+    for (int i = 0; i < count && i < static_cast<int>(ranked.size()); ++i) lines.push_back(ranked[i].second);
+    return lines;
+}
+
+}  // namespace Cinder
