@@ -47,7 +47,9 @@ struct Display {
     Viewport Paint() {
         const ScreenLayout layout(Surface.PixelSize());
         const Viewport viewport{layout.Origin.x, layout.Origin.y, layout.Size.x, layout.Size.y};
-        World.Draw(viewport);
+        World.DrawWorld(viewport);
+        Surface.ShowPresented();  // the frame before, drawn by the driver while this one was worked out
+        World.Show(viewport);
         Interface.Paint(viewport.X, viewport.Y, viewport.Width, viewport.Height);
         return viewport;
     }

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "Engine/Core/QuietProbe.h"
 #include "Platform/Platform.h"
@@ -99,6 +100,7 @@ glm::ivec2 Window::PointSize() const {
 }
 
 void Window::Clear() {
+    ShowPresented();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
@@ -106,8 +108,13 @@ void Window::Present() {
     if (offscreen) {
         glFinish();  // Nothing else would make the driver do the frame's work.
     } else {
-        SDL_GL_SwapWindow(window.get());
+        glFlush();
+        presented = true;
     }
+}
+
+void Window::ShowPresented() {
+    if (std::exchange(presented, false)) SDL_GL_SwapWindow(window.get());
 }
 
 void Window::KeepScreenAwake(bool awake) {

@@ -26,7 +26,15 @@ public:
     glm::ivec2 PointSize() const;
 
     void Clear();
+
+    /// Ends the frame drawn. In a window it goes on screen at the next ShowPresented, or Clear: the driver may
+    /// still be drawing it meanwhile, while the game works out the next one, which a driver without a GPU would
+    /// otherwise do one after the other. Offscreen it waits for the driver.
     void Present();
+
+    /// Puts the frame presented last on screen, if it is not there yet. Drawing into the window's framebuffer
+    /// comes after this.
+    void ShowPresented();
     void KeepScreenAwake(bool awake);
 
 private:
@@ -41,6 +49,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
     bool offscreen;
+    bool presented = false;  // and not on screen yet
 };
 
 }  // namespace Cinder

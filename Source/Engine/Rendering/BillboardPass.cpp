@@ -59,10 +59,8 @@ BillboardPass::BillboardPass()
     indices.reserve(usualBillboards * 6);
 }
 
-void BillboardPass::Draw(const Scenery& scenery, const View& view) {
+void BillboardPass::Prepare(const Scenery& scenery, const View& view) {
     Gather(scenery, view);
-    if (billboards.empty()) return;
-
     corners.clear();
     indices.clear();
     const Vec3 right = view.Eye.Rotation * Axis::Right;
@@ -73,7 +71,10 @@ void BillboardPass::Draw(const Scenery& scenery, const View& view) {
         }
         AddQuad(billboard, billboard.LiesFlat ? Axis::Right : right, billboard.LiesFlat ? Axis::Forward : up);
     }
+}
 
+void BillboardPass::Draw(const View& view) {
+    if (indices.empty()) return;
     program.Use();
     program.Set("viewProjection", view.ViewProjection);
     atlas.Bind();

@@ -15,7 +15,11 @@ class BillboardPass {
 public:
     BillboardPass();
 
-    void Draw(const Scenery& scenery, const View& view);
+    /// Works out the billboards in view, which takes no drawing, so that it may come before what the drawing waits for.
+    void Prepare(const Scenery& scenery, const View& view);
+
+    /// Draws what Prepare found.
+    void Draw(const View& view);
 
 private:
     struct Corner {

@@ -45,13 +45,14 @@ struct Renderer::Passes {
         scenery.Settle();
         Shadows.Fit(view);
         Models.Prepare(scenery, view, Shadows.Volume());
+        Billboards.Prepare(scenery, view);
         Shadows.Draw(scenery, Models);
 
         Target.BindCleared(Sky);
         Models.DrawOpaque(view, Shadows);
         SetUpForBlending();
         Models.DrawBlended();
-        Billboards.Draw(scenery, view);
+        Billboards.Draw(view);
     }
 };
 
@@ -59,7 +60,7 @@ Renderer::Renderer() : passes(std::make_unique<Passes>()) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(const Viewport& viewport) {
+void Renderer::DrawWorld(const Viewport& viewport) {
     Gl::Work() = {};
     if (viewport.Width <= 0 || viewport.Height <= 0) return;
 
@@ -70,7 +71,12 @@ void Renderer::Draw(const Viewport& viewport) {
     } else {
         passes->Target.BindCleared(passes->Sky);
     }
-    passes->Target.End(viewport);
+    passes->Target.Finish();
+}
+
+void Renderer::Show(const Viewport& viewport) {
+    if (viewport.Width <= 0 || viewport.Height <= 0) return;
+    passes->Target.Show(viewport);
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

@@ -24,7 +24,17 @@ public:
     /// Fills the viewport of the bound framebuffer, with the sky's colour if there is no camera, and the bars beside
     /// it with black. Starts Gl::Work anew. Leaves that framebuffer and viewport set, depth test and face culling off,
     /// and blending on for premultiplied alpha: ready for the interface.
-    void Draw(const Viewport& viewport);
+    void Draw(const Viewport& viewport) {
+        DrawWorld(viewport);
+        Show(viewport);
+    }
+
+    /// The first half of Draw: draws the world into a picture of its own, and leaves the bound framebuffer as it was,
+    /// so that what is still to be done there (such as showing the frame before) may come after.
+    void DrawWorld(const Viewport& viewport);
+
+    /// The second half of Draw: fills the viewport of the framebuffer that was bound for DrawWorld with that picture.
+    void Show(const Viewport& viewport);
 
     /// What has been drawn there in the bound framebuffer, for a screenshot. Call it before presenting.
     static Bitmap Capture(const Viewport& viewport);

@@ -86,11 +86,14 @@ void SmoothTarget::BindCleared(Color background) const {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void SmoothTarget::End(const Viewport& viewport) {
+void SmoothTarget::Finish() const {
     // The depth is not needed any more, and a driver that keeps tiles need not write it back.
     const GLenum spent = GL_DEPTH_ATTACHMENT;
     glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &spent);
+    glBindFramebuffer(GL_FRAMEBUFFER, destination);
+}
 
+void SmoothTarget::Show(const Viewport& viewport) {
     glBindFramebuffer(GL_FRAMEBUFFER, destination);
     if (viewport.X != 0 || viewport.Y != 0) {
         glClearColor(0, 0, 0, 1);

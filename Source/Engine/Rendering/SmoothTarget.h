@@ -17,8 +17,11 @@ public:
 
     void BindCleared(Color background) const;
 
-    /// Binds that framebuffer again, with the smoothed picture in its viewport and black around it.
-    void End(const Viewport& viewport);
+    /// Binds that framebuffer again, leaving it untouched.
+    void Finish() const;
+
+    /// Binds that framebuffer, with the smoothed picture in its viewport and black around it.
+    void Show(const Viewport& viewport);
 
 private:
     int destination = 0;
