@@ -33,6 +33,7 @@ constexpr std::array<float, 5> sightHeights{0.1f, 0.3f, 0.5f, 0.7f, 0.9f};
 constexpr std::array<float, 3> sightSides{-0.6f, 0, 0.6f};  // of half its narrower width, across the view
 constexpr size_t sightCount = sightHeights.size() * sightSides.size();
 constexpr int hiddenSights = sightCount / 2 + 1;
+constexpr int framesTurningBad = 30;
 
 /// How long a steady push lasts before the body should be at speed: the runner's stick is smoothed and the engine
 /// may first have to turn round on the spot.
@@ -165,6 +166,7 @@ void BodyWatch::OnFrame() {
     track.push_back({Time::Now(), position});
     while (track.size() > 2 && track[1].Time <= Time::Now() - trackSeconds) track.pop_front();
     if (GameView::Zones().ExtinguishingInProgress()) sprayedUntil = Time::Now();
+    placeTurnedBad.clear();
     if (input.InputLocked()) return;
 
     ++counted;
@@ -173,11 +175,13 @@ void BodyWatch::OnFrame() {
         const Vec2 stick = Normalized(input.JoystickOffcet());
         const float reach = body == CurrentControl::Running_Player ? 1.2f : 3.5f;
         const auto hit = Physics::CastSphere(position + Vec3(0, 0.6f, 0), 0.3f, {stick.x, 0, stick.y}, reach);
-        Note(stalls, body, position, hit ? PathOf(hit->Collider->Object()) : "nothing ahead");
+        const std::string place = Note(stalls, body, position, hit ? PathOf(hit->Collider->Object()) : "nothing ahead");
+        if (!place.empty()) placeTurnedBad = "stalled " + place;
     }
     if (const std::string hider = FindHider(); !hider.empty()) {
         ++hidden;
-        Note(hidings, body, position, hider);
+        if (const std::string place = Note(hidings, body, position, hider); !place.empty())
+            placeTurnedBad = "hidden " + place;
     }
 }
 
@@ -249,10 +253,11 @@ std::string BodyWatch::FindHider() const {
     return names;
 }
 
-void BodyWatch::Note(Places& places, CurrentControl body, Vec3 at, const std::string& cause) {
-    Place& place = places[fmt::format("{} at ({:.0f}, {:.0f}, {:.0f})", NameOf(body), at.x, at.y, at.z)];
-    ++place.Frames;
+std::string BodyWatch::Note(Places& places, CurrentControl body, Vec3 at, const std::string& cause) {
+    const std::string where = fmt::format("{} at ({:.0f}, {:.0f}, {:.0f})", NameOf(body), at.x, at.y, at.z);
+    Place& place = places[where];
     ++place.Causes[cause];
+    return ++place.Frames == framesTurningBad ? where : std::string();
 }
 
 std::vector<std::string> BodyWatch::Worst(const Places& places, int count) {
@@ -265,6 +270,12 @@ std::vector<std::string> BodyWatch::Worst(const Places& places, int count) {
     std::vector<std::string> lines;
     for (int i = 0; i < count && i < static_cast<int>(ranked.size()); ++i) lines.push_back(ranked[i].second);
     return lines;
+}
+
+int BodyWatch::MostAtOnePlace(const Places& places) {
+    int most = 0;
+    for (const auto& [where, place] : places) most = std::max(most, place.Frames);
+    return most;
 }
 
 }  // namespace Cinder

@@ -45,6 +45,15 @@ public:
     std::vector<std::string> WorstStalls(int count) const { return Worst(stalls, count); }
     std::vector<std::string> WorstHidings(int count) const { return Worst(hidings, count); }
 
+    /// Set in the frame in which a place has been stalled or hidden in so many frames (half a second), so that it can
+    /// be seen in a picture: "hidden" or "stalled", then the place as `WorstStalls` gives it. Empty in every other
+    /// frame.
+    const std::string& PlaceTurnedBad() const { return placeTurnedBad; }
+
+    /// The most frames counted at any one place (its metre cell), so that one bad place shows however long the run.
+    int WorstStalledFrames() const { return MostAtOnePlace(stalls); }
+    int WorstHiddenFrames() const { return MostAtOnePlace(hidings); }
+
 private:
     struct Place {
         int Frames = 0;
@@ -59,14 +68,17 @@ private:
 
     bool IsStalled(Vec3 position);
     std::string FindHider() const;
-    static void Note(Places& places, CurrentControl body, Vec3 at, const std::string& cause);
+    /// Gives the place's name when this is its `framesTurningBad`th frame.
+    static std::string Note(Places& places, CurrentControl body, Vec3 at, const std::string& cause);
     static std::vector<std::string> Worst(const Places& places, int count);
+    static int MostAtOnePlace(const Places& places);
 
     int counted = 0;
     int stalled = 0;
     int hidden = 0;
     Places stalls;
     Places hidings;
+    std::string placeTurnedBad;
 
     CurrentControl lastBody{};
     std::deque<Sample> track;  // of the last quarter second or so

@@ -39,7 +39,7 @@ ApplicationSettings ApplicationFor(const PlaythroughSettings& settings, std::sha
 }
 
 std::string FileNameOf(std::string text) {
-    std::erase(text, ':');
+    std::erase_if(text, [](char c) { return c == ':' || c == '(' || c == ')' || c == ','; });
     std::ranges::replace(text, ' ', '-');
     return text;
 }
@@ -108,6 +108,10 @@ std::string Playthrough::FindTrouble(PlayStyle style, const std::string& activit
 }
 
 void Playthrough::TakeShots(const std::string& activity) {
+    if (logbook && !logbook->Body().PlaceTurnedBad().empty()) {
+        const std::string name = FileNameOf(logbook->Body().PlaceTurnedBad());
+        application.SaveScreenshot(shotsFolder / fmt::format("{:03}-{}.png", ++shotsTaken, name));
+    }
     // Of work on a fire, only the moments in which water flows are worth a picture.
     if (activity.ends_with("spraying") && !GameView::Zones().ExtinguishingInProgress()) return;
     if (++framesSpentOn[activity] != (activity.ends_with("tapping") ? framesBeforeShot / 3 : framesBeforeShot)) return;
