@@ -10,7 +10,6 @@
 #include "Engine/Physics/DynamicBody.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Rendering/Camera.h"
-#include "Engine/Rendering/Mesh.h"
 #include "Engine/Rendering/ModelPart.h"
 #include "Engine/Rendering/Scenery.h"
 #include "Engine/Scene/SceneObject.h"
@@ -21,6 +20,7 @@
 #include "Scripts/Systems/Game/Bodies/HelicopterMoveSystem.h"
 #include "Scripts/Systems/Game/Bodies/RunningPlayerMoveSystem.h"
 #include "TestPlayer/GameView.h"
+#include "TestPlayer/SightLines.h"
 
 namespace Cinder {
 namespace {
@@ -29,10 +29,6 @@ constexpr float pushedDeflection = 0.5f;
 constexpr float steadyDegrees = 30;
 constexpr double trackSeconds = 0.25;
 constexpr float stalledShareOfTopSpeed = 0.2f;
-constexpr std::array<float, 5> sightHeights{0.1f, 0.3f, 0.5f, 0.7f, 0.9f};
-constexpr std::array<float, 3> sightSides{-0.6f, 0, 0.6f};  // of half its narrower width, across the view
-constexpr size_t sightCount = sightHeights.size() * sightSides.size();
-constexpr int hiddenSights = sightCount / 2 + 1;
 constexpr int framesTurningBad = 30;
 
 /// How long a steady push lasts before the body should be at speed: the runner's stick is smoothed and the engine
@@ -100,61 +96,6 @@ bool IsScenery(const SceneObject& object) {
            object.FindAbove<FireSourceComponent>() == nullptr;
 }
 
-/// Whether the segment from `from` to `to` passes through the box.
-bool Crosses(const Bounds& box, Vec3 from, Vec3 to) {
-    const Vec3 along = to - from;
-    float enter = 0;
-    float leave = 1;
-    for (int axis = 0; axis < 3; ++axis) {
-        const float low = box.Min()[axis] - from[axis];
-        const float high = box.Max()[axis] - from[axis];
-        if (std::abs(along[axis]) < 1e-6f) {
-            if (low > 0 || high < 0) return false;
-            continue;
-        }
-        float near = low / along[axis];
-        float far = high / along[axis];
-        if (near > far) std::swap(near, far);
-        enter = std::max(enter, near);
-        leave = std::min(leave, far);
-        if (enter > leave) return false;
-    }
-    return true;
-}
-
-/// Whether a triangle of the part, from either side, lies on the segment.
-bool Blocks(const ModelPart& part, Vec3 from, Vec3 to) {
-    const Mat4 toLocal = glm::inverse(part.Object().WorldMatrix());
-    const Vec3 origin = Vec3(toLocal * Vec4(from, 1));
-    const Vec3 along = Vec3(toLocal * Vec4(to, 1)) - origin;
-    const Geometry& geometry = part.Mesh()->Geometry();
-    for (size_t i = 0; i + 2 < geometry.Indices.size(); i += 3) {
-        const Vec3 a = geometry.Vertices[geometry.Indices[i]].Position;
-        const Vec3 edge1 = geometry.Vertices[geometry.Indices[i + 1]].Position - a;
-        const Vec3 edge2 = geometry.Vertices[geometry.Indices[i + 2]].Position - a;
-        const Vec3 p = glm::cross(along, edge2);
-        const float determinant = glm::dot(edge1, p);
-        if (std::abs(determinant) < 1e-9f) continue;
-        const Vec3 offset = origin - a;
-        const float u = glm::dot(offset, p) / determinant;
-        if (u < 0 || u > 1) continue;
-        const Vec3 q = glm::cross(offset, edge1);
-        const float v = glm::dot(along, q) / determinant;
-        if (v < 0 || u + v > 1) continue;
-        const float t = glm::dot(edge2, q) / determinant;
-        if (t > 0 && t < 1) return true;
-    }
-    return false;
-}
-
-Bounds BoundsOfBody(const SceneObject& body) {
-    std::optional<Bounds> all;
-    for (const ModelPart* part : body.FindAllBelow<ModelPart>(Search::ActiveOnly)) {
-        all = all ? all->Including(part->WorldBounds()) : part->WorldBounds();
-    }
-    return all.value_or(Bounds{body.Position(), Vec3(0.3f, 0.9f, 0.3f)});
-}
-
 }  // namespace
 
 void BodyWatch::OnFrame() {
@@ -212,19 +153,12 @@ std::string BodyWatch::FindHider() const {
     const Camera* camera = Camera::FindMain();
     if (camera == nullptr) return {};
     const Vec3 eye = camera->Object().Position();
-    const Bounds body = BoundsOfBody(GameView::Controls().CurrentPlayer()->Object());
-    const Vec3 middle = GameView::BodyPosition();
-
-    const Vec3 across = Normalized(glm::cross(Axis::Up, middle - eye)) * std::min(body.Extents.x, body.Extents.z);
-    std::array<Vec3, sightCount> points{};
+    const Bounds body = SightLines::OfBody(GameView::Controls().CurrentPlayer()->Object());
+    const std::array<Vec3, SightLines::Count> points = SightLines::PointsOn(body, GameView::BodyPosition(), eye);
     Bounds fan{eye, Vec3(0)};
-    for (size_t i = 0; i < points.size(); ++i) {
-        const float height = body.Min().y + sightHeights[i / sightSides.size()] * 2 * body.Extents.y;
-        points[i] = Vec3(middle.x, height, middle.z) + across * sightSides[i % sightSides.size()];
-        fan = fan.Including({points[i], Vec3(0)});
-    }
+    for (const Vec3& point : points) fan = fan.Including({point, Vec3(0)});
 
-    std::array<const ModelPart*, sightCount> blockers{};
+    std::array<const ModelPart*, SightLines::Count> blockers{};
     const Scenery& scenery = Scenery::Current();
     const auto look = [&](const Scenery::Item& item) {
         const Bounds volume = item.Part->WorldBounds();
@@ -232,9 +166,9 @@ std::string BodyWatch::FindHider() const {
         bool checked = false;
         bool scenic = false;
         for (size_t i = 0; i < points.size(); ++i) {
-            if (blockers[i] != nullptr || !Crosses(volume, eye, points[i])) continue;
+            if (blockers[i] != nullptr || !SightLines::Crosses(volume, eye, points[i])) continue;
             if (!std::exchange(checked, true)) scenic = IsScenery(item.Part->Object());
-            if (scenic && Blocks(*item.Part, eye, points[i])) blockers[i] = item.Part;
+            if (scenic && SightLines::Blocks(*item.Part, eye, points[i])) blockers[i] = item.Part;
         }
     };
     scenery.ForEachLoose(look);
@@ -242,7 +176,7 @@ std::string BodyWatch::FindHider() const {
         if (!scenery.IsEmpty(cell) && scenery.CellAt(cell).Volume.Overlaps(fan)) scenery.ForEachIn(cell, look);
     }
 
-    if (std::ranges::count(blockers, nullptr) > static_cast<long>(points.size()) - hiddenSights) return {};
+    if (std::ranges::count(blockers, nullptr) > static_cast<long>(points.size()) - SightLines::HiddenPoints) return {};
     std::string names;
     for (size_t i = 0; i < blockers.size(); ++i) {
         if (blockers[i] == nullptr ||
