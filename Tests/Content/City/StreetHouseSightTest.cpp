@@ -1,0 +1,194 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+
+#include "Content/Actors/Actors.h"
+#include "Content/City/City.h"
+#include "Engine/Core/Asset.h"
+#include "Engine/Navigation/Navigation.h"
+#include "Engine/Particles/ParticleEffect.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Rendering/ModelPart.h"
+#include "Engine/Rendering/Models.h"
+#include "Localization/LocalizationData.h"
+#include "Scripts/Components/ComingHouseComponent.h"
+#include "Scripts/Components/HouseRoofComponent.h"
+#include "Scripts/Components/UnlockableZoneComponent.h"
+#include "Scripts/DesignData/FireSourcesData.h"
+#include "Support/ApplicationTest.h"
+#include "TestPlayer/SightLines.h"
+
+namespace Cinder {
+namespace {
+
+/// A volume that keeps the street camera exists only to hide parts that stand between the camera and a body inside
+/// it; these tests hold every such volume of the shipped city to that, over a grid of the spots where a body can stand.
+constexpr float gridStep = 0.25f;
+constexpr float edgeSlack = 0.5f;  // a body near the edge is already inside where its collider touches
+constexpr float shareOfSpotsForAPart = 1.0f / 3;
+constexpr float nestingSlack = 0.05f;
+constexpr float leastOverlap = 0.1f;
+
+struct Spot {
+    Vec3 Feet;
+    bool Inner = false;  // more than edgeSlack inside the volume's sides
+};
+
+/// A house volume of the street camera, with its parts.
+struct StreetHouse {
+    std::string Name;
+    const SceneObject* Plot = nullptr;
+    Bounds Volume;
+    std::vector<const HouseRoofComponent*> Roofs;
+};
+
+class StreetHouseSightTest : public ApplicationTest {
+protected:
+    StreetHouseSightTest() {
+        LocalizationData::Read(Assets::Load(LocalizationData::AssetName));
+        const auto fireLevels = std::make_shared<FireSourcesData>(
+            FireSourcesData::Read(Assets::Load(FireSourcesData::AssetName), &ParticleEffect::TemplateOf));
+        TheScene().Build([&] { city = BuildCity({fireLevels, Actors::TrappedPeople()}); });
+        RunFrames(1);
+        for (const auto& [name, zone] : city.Zones) {
+            zone->ZoneLockObjectsParent->Destroy();
+            for (const Ref<SceneObject>& scenery : zone->TargetScalingZones) scenery->SetLocalScale(Vec3(1));
+        }
+        SceneObject& figure = TheScene().Create("Figure");
+        TheScene().Build([&] { Models::Build("Firefighter1", figure); });
+        RunFrames(2);
+        const Bounds drawn = SightLines::OfBody(figure);
+        bodyAboutFeet = {drawn.Center - figure.Position(), drawn.Extents};
+        figure.Destroy();
+
+        for (const auto& [name, house] : city.Houses) {
+            if (house.House->ChangeCameraView) continue;
+            StreetHouse& entry = houses.emplace_back();
+            entry.Name = name;
+            entry.Plot = house.House->Object().Parent();
+            entry.Volume = house.House->Object().Get<BoxCollider>().WorldBounds();
+            for (const Ref<HouseRoofComponent>& roof : house.House->RoofParts) entry.Roofs.push_back(roof.Get());
+        }
+    }
+
+    /// Where a body can stand with its middle over the volume and its feet below the volume's top.
+    static std::vector<Spot> SpotsOf(const Bounds& volume) {
+        std::vector<Spot> spots;
+        const Vec3 low = volume.Min();
+        const Vec3 high = volume.Max();
+        for (float x = low.x + gridStep / 2; x < high.x; x += gridStep) {
+            for (float z = low.z + gridStep / 2; z < high.z; z += gridStep) {
+                const bool inner =
+                    x - low.x > edgeSlack && high.x - x > edgeSlack && z - low.z > edgeSlack && high.z - z > edgeSlack;
+                std::vector<float> floors;
+                for (float y = low.y + 0.3f; y < high.y; y += 0.5f) {
+                    const auto ground = Navigation::Sample({x, y, z}, 0.4f);
+                    if (!ground || glm::length(Vec2(ground->x - x, ground->z - z)) > 0.05f || ground->y > high.y)
+                        continue;
+                    if (std::ranges::any_of(floors, [&](float floor) { return std::abs(floor - ground->y) < 0.25f; }))
+                        continue;
+                    floors.push_back(ground->y);
+                    spots.push_back({*ground, inner});
+                }
+            }
+        }
+        return spots;
+    }
+
+    /// Whether a drawn part of the roof stands between the camera and a body at the spot.
+    bool StandsBefore(const HouseRoofComponent& roof, Vec3 feet) const {
+        const Vec3 eye = SightLines::SettledEye(feet);
+        const Bounds body{feet + bodyAboutFeet.Center, bodyAboutFeet.Extents};
+        const auto points = SightLines::PointsOn(body, feet, eye);
+        for (const ModelPart* part : roof.Object().FindAllBelow<ModelPart>(Search::ActiveOnly)) {
+            const Bounds box = part->WorldBounds();
+            for (const Vec3& point : points) {
+                if (SightLines::Crosses(box, eye, point) && SightLines::Blocks(*part, eye, point)) return true;
+            }
+        }
+        return false;
+    }
+
+    static std::string InPlot(const StreetHouse& house, Vec3 point) {
+        const Vec3 at = house.Plot->ToLocal(point);
+        return fmt::format("[{:.2f}, {:.2f}]", at.x, at.z);
+    }
+
+    City city;
+    Bounds bodyAboutFeet;
+    std::vector<StreetHouse> houses;
+};
+
+TEST_F(StreetHouseSightTest, EveryVolumeHidesOnlyWhatStandsBeforeABodyInIt) {
+    ASSERT_FALSE(houses.empty());
+    std::vector<std::string> faults;
+    for (const StreetHouse& house : houses) {
+        const std::vector<Spot> spots = SpotsOf(house.Volume);
+        if (spots.empty()) {
+            faults.push_back(fmt::format("{} of {}: no spot where a body can stand", house.Name, house.Plot->Name));
+            continue;
+        }
+        std::map<const HouseRoofComponent*, int> spotsBefore;
+        std::vector<Vec3> bare;
+        for (const Spot& spot : spots) {
+            bool covered = false;
+            for (const HouseRoofComponent* roof : house.Roofs) {
+                if (!StandsBefore(*roof, spot.Feet)) continue;
+                covered = true;
+                ++spotsBefore[roof];
+            }
+            if (!covered && spot.Inner) bare.push_back(spot.Feet);
+        }
+        if (!bare.empty()) {
+            Bounds reach{bare.front(), Vec3(0)};
+            for (const Vec3& feet : bare) reach = reach.Including({feet, Vec3(0)});
+            faults.push_back(
+                fmt::format("{} of {}: nothing it hides stands before a body at {} of {} inner spots, "
+                            "from {} to {}",
+                            house.Name, house.Plot->Name, bare.size(), std::ranges::count(spots, true, &Spot::Inner),
+                            InPlot(house, reach.Min()), InPlot(house, reach.Max())));
+        }
+        for (const HouseRoofComponent* roof : house.Roofs) {
+            const int before = spotsBefore[roof];
+            if (static_cast<float>(before) >= shareOfSpotsForAPart * static_cast<float>(spots.size())) continue;
+            faults.push_back(fmt::format("{} of {}: {} stands before a body at only {} of {} spots", house.Name,
+                                         house.Plot->Name, roof->Object().Name, before, spots.size()));
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << fmt::format("{} faults:\n{}", faults.size(), fmt::join(faults, "\n"));
+}
+
+/// Only the house entered last hides its parts, so where a body can be in two volumes at once, whichever it entered
+/// last must hide all that both would.
+TEST_F(StreetHouseSightTest, OverlappingVolumesNestAndTheInnerHidesAllThatTheOuterDoes) {
+    const auto within = [](const Bounds& inner, const Bounds& outer) {
+        return glm::all(glm::greaterThanEqual(inner.Min(), outer.Min() - nestingSlack)) &&
+               glm::all(glm::lessThanEqual(inner.Max(), outer.Max() + nestingSlack));
+    };
+    const auto hidesAllOf = [](const StreetHouse& inner, const StreetHouse& outer) {
+        return std::ranges::all_of(
+            outer.Roofs, [&](const HouseRoofComponent* roof) { return std::ranges::count(inner.Roofs, roof); });
+    };
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < houses.size(); ++i) {
+        for (size_t j = i + 1; j < houses.size(); ++j) {
+            const StreetHouse& one = houses[i];
+            const StreetHouse& other = houses[j];
+            const Vec3 overlap =
+                glm::min(one.Volume.Max(), other.Volume.Max()) - glm::max(one.Volume.Min(), other.Volume.Min());
+            if (overlap.x < leastOverlap || overlap.y < leastOverlap || overlap.z < leastOverlap) continue;
+            if ((within(one.Volume, other.Volume) && hidesAllOf(one, other)) ||
+                (within(other.Volume, one.Volume) && hidesAllOf(other, one))) {
+                continue;
+            }
+            faults.push_back(fmt::format("{} and {} of {} overlap by {:.2f} x {:.2f} from {}", one.Name, other.Name,
+                                         one.Plot->Name, overlap.x, overlap.z,
+                                         InPlot(one, glm::max(one.Volume.Min(), other.Volume.Min()))));
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << fmt::format("{} faults:\n{}", faults.size(), fmt::join(faults, "\n"));
+}
+
+}  // namespace
+}  // namespace Cinder
