@@ -24,6 +24,8 @@ namespace {
 
 /// A volume that keeps the street camera exists only to hide parts that stand between the camera and a body inside
 /// it; these tests hold every such volume of the shipped city to that, over a grid of the spots where a body can stand.
+/// A part stands before the body when it has a drawn triangle on a line from the settled camera to one of the body's
+/// sight points, the lines by which the test player judges a body hidden.
 constexpr float gridStep = 0.25f;
 constexpr float edgeSlack = 0.5f;  // a body near the edge is already inside where its collider touches
 constexpr float shareOfSpotsForAPart = 1.0f / 3;
