@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "Content/Interface/Kit.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Physics/CharacterMover.h"
 #include "Engine/Physics/Collider.h"
@@ -12,7 +13,11 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/ModelPart.h"
 #include "Engine/Rendering/Scenery.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/FadeGroup.h"
+#include "Engine/UI/Image.h"
 #include "Scripts/Components/FireSourceComponent.h"
 #include "Scripts/Components/Player.h"
 #include "Scripts/Extensions/TransformExtensions.h"
@@ -96,6 +101,28 @@ bool IsScenery(const SceneObject& object) {
            object.FindAbove<FireSourceComponent>() == nullptr;
 }
 
+/// Whether a picture that stops presses is drawn at `element` or below it, but for one that lies wholly in the banner's
+/// strip along the bottom or top edge of the screen.
+bool DrawsPanel(const SceneObject& element) {
+    if (!element.IsActiveInScene()) return false;
+    if (const auto* group = element.Find<FadeGroup>(); group != nullptr && group->Alpha <= 0) return false;
+    const auto* image = element.Find<Image>();
+    if (image != nullptr && image->IsLive() && image->BlocksPointer) {
+        const UiRect& rect = element.Get<UiRect>();
+        const float corner = element.ToWorld(Vec3(rect.Min(), 0)).y;
+        const float opposite = element.ToWorld(Vec3(rect.Max(), 0)).y;
+        const float height = Scene::Current().CanvasSize.y;
+        if (std::max(corner, opposite) > Kit::BannerHeight && std::min(corner, opposite) < height - Kit::BannerHeight)
+            return true;
+    }
+    return std::ranges::any_of(element.Children(), [](const auto& child) { return DrawsPanel(*child); });
+}
+
+/// A window, a sheet or an ad over the game: the heads-up display stops presses with its buttons alone.
+bool InterfaceCoversTheGame() {
+    return std::ranges::any_of(Canvas::Showing(), [](const Canvas* canvas) { return DrawsPanel(canvas->Object()); });
+}
+
 }  // namespace
 
 void BodyWatch::OnFrame() {
@@ -108,7 +135,11 @@ void BodyWatch::OnFrame() {
     while (track.size() > 2 && track[1].Time <= Time::Now() - trackSeconds) track.pop_front();
     if (GameView::Zones().ExtinguishingInProgress()) sprayedUntil = Time::Now();
     placeTurnedBad.clear();
-    if (input.InputLocked()) return;
+    if (input.InputLocked() || InterfaceCoversTheGame()) {
+        pushedSince = Time::Now();  // A push counts from when the player sees the body again.
+        pushedToward = Vec2(0);
+        return;
+    }
 
     ++counted;
     if (IsStalled(position)) {

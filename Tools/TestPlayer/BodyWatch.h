@@ -13,7 +13,10 @@ namespace Cinder {
 /// Watches the steered body for two faults of the city: being held fast while the stick pushes it, and being hidden
 /// from the camera by scenery. It only reads the scene.
 ///
-/// A frame counts when the game scene runs and input is not locked, whichever body is current.
+/// A frame counts when the game scene runs, input is not locked and nothing of the interface covers the game, whichever
+/// body is current. Covering is what a window, a shop's sheet, an offer's sheet, the zone-complete panel, the consent
+/// form or an ad does: a picture that stops presses is drawn. The heads-up display, its pointers and the banner along
+/// the edge of the screen do not cover the game. Both shares and the worst counts are of counted frames alone.
 ///
 /// A counted frame is *stalled* when
 /// - the stick has been pushed at least half way, within 30 degrees of one direction, for longer than the body needs
