@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "Content/Actors/Actors.h"
@@ -29,6 +30,7 @@ namespace {
 constexpr float gridStep = 0.25f;
 constexpr float edgeSlack = 0.5f;  // a body near the edge is already inside where its collider touches
 constexpr float shareOfSpotsForAPart = 1.0f / 3;
+constexpr float sameFloor = 0.25f;  // spots nearer in height than this stand on one floor
 constexpr float nestingSlack = 0.05f;
 constexpr float leastOverlap = 0.1f;
 
@@ -88,7 +90,8 @@ protected:
                     const auto ground = Navigation::Sample({x, y, z}, 0.4f);
                     if (!ground || glm::length(Vec2(ground->x - x, ground->z - z)) > 0.05f || ground->y > high.y)
                         continue;
-                    if (std::ranges::any_of(floors, [&](float floor) { return std::abs(floor - ground->y) < 0.25f; }))
+                    if (std::ranges::any_of(floors,
+                                            [&](float floor) { return std::abs(floor - ground->y) < sameFloor; }))
                         continue;
                     floors.push_back(ground->y);
                     spots.push_back({*ground, inner});
@@ -96,6 +99,19 @@ protected:
             }
         }
         return spots;
+    }
+
+    /// Whether each of the four spots beside `feet` on the grid, on its floor, is among `spots`.
+    static bool Surrounded(Vec3 feet, const std::vector<Vec3>& spots) {
+        const std::array<Vec3, 4> sides{Vec3(gridStep, 0, 0), Vec3(-gridStep, 0, 0), Vec3(0, 0, gridStep),
+                                        Vec3(0, 0, -gridStep)};
+        return std::ranges::all_of(sides, [&](Vec3 side) {
+            const Vec3 next = feet + side;
+            return std::ranges::any_of(spots, [&](Vec3 other) {
+                return glm::length(Vec2(other.x - next.x, other.z - next.z)) < gridStep / 2 &&
+                       std::abs(other.y - next.y) < sameFloor;
+            });
+        });
     }
 
     /// Whether a drawn part of the roof stands between the camera and a body at the spot.
@@ -132,16 +148,24 @@ TEST_F(StreetHouseSightTest, EveryVolumeHidesOnlyWhatStandsBeforeABodyInIt) {
             continue;
         }
         std::map<const HouseRoofComponent*, int> spotsBefore;
+        std::vector<Vec3> covered;
         std::vector<Vec3> bare;
         for (const Spot& spot : spots) {
-            bool covered = false;
+            bool before = false;
             for (const HouseRoofComponent* roof : house.Roofs) {
                 if (!StandsBefore(*roof, spot.Feet)) continue;
-                covered = true;
+                before = true;
                 ++spotsBefore[roof];
             }
-            if (!covered && spot.Inner) bare.push_back(spot.Feet);
+            if (before) {
+                covered.push_back(spot.Feet);
+            } else if (spot.Inner) {
+                bare.push_back(spot.Feet);
+            }
         }
+        // A bare spot whose four neighbours are covered is a gap between parts narrower than a body, as between the
+        // spokes of a wheel: a body there touches the volume round it anyway, so no volume could leave it out.
+        std::erase_if(bare, [&](Vec3 feet) { return Surrounded(feet, covered); });
         if (!bare.empty()) {
             Bounds reach{bare.front(), Vec3(0)};
             for (const Vec3& feet : bare) reach = reach.Including({feet, Vec3(0)});
