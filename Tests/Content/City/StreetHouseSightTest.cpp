@@ -76,8 +76,9 @@ protected:
         }
     }
 
-    /// Where a body can stand with its middle over the volume and its feet below the volume's top.
-    static std::vector<Spot> SpotsOf(const Bounds& volume) {
+    /// Where a body can get to and stand with its middle over the volume and its feet below the volume's top: the tops
+    /// of props that nobody can climb are left out.
+    std::vector<Spot> SpotsOf(const Bounds& volume) const {
         std::vector<Spot> spots;
         const Vec3 low = volume.Min();
         const Vec3 high = volume.Max();
@@ -94,7 +95,8 @@ protected:
                                             [&](float floor) { return std::abs(floor - ground->y) < sameFloor; }))
                         continue;
                     floors.push_back(ground->y);
-                    spots.push_back({*ground, inner});
+                    if (Navigation::FindPath(city.Point("PlayerStart"), *ground).ReachesGoal)
+                        spots.push_back({*ground, inner});
                 }
             }
         }
