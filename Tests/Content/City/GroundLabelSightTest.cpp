@@ -215,6 +215,7 @@ TEST_F(GroundLabelSightTest, NoSceneryCoversALabelFromItsPadOrBeforeIt) {
             std::map<std::string, int> byPath;
             for (const ModelPart* part : hiders) ++byPath[PathOf(part->Object())];
             std::vector<std::string> parts;
+            parts.reserve(byPath.size());
             for (const auto& [path, count] : byPath) parts.push_back(fmt::format("{} ({})", path, count));
             const Vec3 at = label.Plot->ToLocal(label.Middle);
             faults.push_back(fmt::format("{}: {} at [{:.1f}, {:.1f}] from {}: {} of {} letter points behind {}",
