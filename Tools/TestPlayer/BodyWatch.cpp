@@ -5,10 +5,7 @@
 #include <array>
 
 #include "Content/Interface/Kit.h"
-#include "Engine/Animation/Animator.h"
-#include "Engine/Physics/CharacterMover.h"
 #include "Engine/Physics/Collider.h"
-#include "Engine/Physics/DynamicBody.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/ModelPart.h"
@@ -18,7 +15,6 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/FadeGroup.h"
 #include "Engine/UI/Image.h"
-#include "Scripts/Components/FireSourceComponent.h"
 #include "Scripts/Components/Player.h"
 #include "Scripts/Extensions/TransformExtensions.h"
 #include "Scripts/Systems/Game/Bodies/FireCarMoveSystem.h"
@@ -89,16 +85,6 @@ std::string PathOf(const SceneObject& object) {
     if (chain.size() > 3) path += "/..";
     for (size_t i = std::min<size_t>(chain.size() - 1, 2); i-- > 0;) path += "/" + chain[i]->Name;
     return path;
-}
-
-/// What the city builds, but its people, the only animated figures, and what moves or burns. Markers and bodies
-/// stand outside the city.
-bool IsScenery(const SceneObject& object) {
-    const SceneObject* top = &object;
-    while (top->Parent() != nullptr) top = top->Parent();
-    return top->Name == "City" && object.FindAbove<Animator>() == nullptr && object.FindAbove<Player>() == nullptr &&
-           object.FindAbove<CharacterMover>() == nullptr && object.FindAbove<DynamicBody>() == nullptr &&
-           object.FindAbove<FireSourceComponent>() == nullptr;
 }
 
 /// Whether a picture that stops presses is drawn at `element` or below it, but for one that lies wholly in the banner's
@@ -198,7 +184,7 @@ std::string BodyWatch::FindHider() const {
         bool scenic = false;
         for (size_t i = 0; i < points.size(); ++i) {
             if (blockers[i] != nullptr || !SightLines::Crosses(volume, eye, points[i])) continue;
-            if (!std::exchange(checked, true)) scenic = IsScenery(item.Part->Object());
+            if (!std::exchange(checked, true)) scenic = SightLines::IsScenery(item.Part->Object());
             if (scenic && SightLines::Blocks(*item.Part, eye, points[i])) blockers[i] = item.Part;
         }
     };

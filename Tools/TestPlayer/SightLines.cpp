@@ -3,9 +3,14 @@
 #include <algorithm>
 
 #include "Content/GameDesign.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Physics/CharacterMover.h"
+#include "Engine/Physics/DynamicBody.h"
 #include "Engine/Rendering/Mesh.h"
 #include "Engine/Rendering/ModelPart.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Scripts/Components/FireSourceComponent.h"
+#include "Scripts/Components/Player.h"
 #include "Scripts/Data/CameraFollowProperties.h"
 
 namespace Cinder::SightLines {
@@ -78,6 +83,14 @@ bool Blocks(const ModelPart& part, Vec3 from, Vec3 to) {
         if (t > 0 && t < 1) return true;
     }
     return false;
+}
+
+bool IsScenery(const SceneObject& object) {
+    const SceneObject* top = &object;
+    while (top->Parent() != nullptr) top = top->Parent();
+    return top->Name == "City" && object.FindAbove<Animator>() == nullptr && object.FindAbove<Player>() == nullptr &&
+           object.FindAbove<CharacterMover>() == nullptr && object.FindAbove<DynamicBody>() == nullptr &&
+           object.FindAbove<FireSourceComponent>() == nullptr;
 }
 
 Vec3 SettledEye(Vec3 followed) {

@@ -30,6 +30,10 @@ bool Crosses(const Bounds& box, Vec3 from, Vec3 to);
 /// Whether a triangle of the part, from either side, lies on the segment.
 bool Blocks(const ModelPart& part, Vec3 from, Vec3 to);
 
+/// Whether the object is scenery that can stand before a body: what the city builds, but its people, the only
+/// animated figures, and what moves or burns. Markers and bodies stand outside the city.
+bool IsScenery(const SceneObject& object);
+
 /// Where the game's camera stands once it has caught up with a body at `followed` on the street, under its default
 /// preset.
 Vec3 SettledEye(Vec3 followed);

@@ -31,23 +31,6 @@ float AspectOf(std::string_view text) {
     return static_cast<float>(letters) * perLetter + gap;
 }
 
-/// Letters the sheet on its object, once the phrase table is there.
-class Lettering final : public Component {
-public:
-    std::string Phrase;
-    float BandAspect = 1;
-
-    void OnStart() override {
-        const std::string text = LocalizationHandler::GetLocalStringFromENString(Phrase);
-        const float aspect = BandAspect >= runningTextAspect ? AspectOf(text) : BandAspect;
-        Material& material = *Object().Get<ModelPart>().Material();
-        material.Color = Color(1);
-        material.TextureScale.x = BandAspect / aspect;
-        material.Texture = std::make_shared<Texture>(Texture{
-            [text, aspect] { return RenderText(text, {}, RoundToEven(aspect * pictureHeight), pictureHeight); }});
-    }
-};
-
 /// Two slanting stripes that repeat without a seam.
 Bitmap PaintStripes() {
     Bitmap picture(2 * pictureHeight, pictureHeight);
@@ -76,7 +59,7 @@ ModelPart& AddSheet(SceneObject& parent, const Rect& band, float height) {
 /// On a short band the word stands still and stripes run behind it, as a running word would mostly be cut in two.
 void AddLabel(SceneObject& parent, const std::string& phrase, const Rect& band) {
     ModelPart* running = &AddSheet(parent, band, GroundLevel::Label);
-    auto& lettering = running->Object().Add<Lettering>();
+    auto& lettering = running->Object().Add<GroundLettering>();
     lettering.Phrase = phrase;
     lettering.BandAspect = band.Size().x / band.Size().y;
 
@@ -92,6 +75,16 @@ void AddLabel(SceneObject& parent, const std::string& phrase, const Rect& band) 
 }
 
 }  // namespace
+
+void GroundLettering::OnStart() {
+    const std::string text = LocalizationHandler::GetLocalStringFromENString(Phrase);
+    const float aspect = BandAspect >= runningTextAspect ? AspectOf(text) : BandAspect;
+    Material& material = *Object().Get<ModelPart>().Material();
+    material.Color = Color(1);
+    material.TextureScale.x = BandAspect / aspect;
+    material.Texture = std::make_shared<Texture>(
+        Texture{[text, aspect] { return RenderText(text, {}, RoundToEven(aspect * pictureHeight), pictureHeight); }});
+}
 
 void AddPad(SceneObject& parent, const SpotPlan& spot) {
     const Rect band{spot.Area.Min, {spot.Area.Max.x, spot.Area.Min.y + GroundLabelDepth}};
