@@ -93,10 +93,10 @@ bool IsScenery(const SceneObject& object) {
            object.FindAbove<FireSourceComponent>() == nullptr;
 }
 
-Vec3 SettledEye(Vec3 followed) {
+Vec3 StreetCameraOffset() {
     CameraFollowProperties street;
     GameDesign{.Camera = Assets::Load("Design/Camera.json")}.ReadCameraPreset("Default", street);
-    return followed + street.RelativeOffcet();
+    return street.RelativeOffcet();
 }
 
 }  // namespace Cinder::SightLines

@@ -34,9 +34,9 @@ bool Blocks(const ModelPart& part, Vec3 from, Vec3 to);
 /// animated figures, and what moves or burns. Markers and bodies stand outside the city.
 bool IsScenery(const SceneObject& object);
 
-/// Where the game's camera stands once it has caught up with a body at `followed` on the street, under its default
+/// Where the game's camera stands, once it has caught up, from a body that it follows on the street under its default
 /// preset.
-Vec3 SettledEye(Vec3 followed);
+Vec3 StreetCameraOffset();
 
 }  // namespace SightLines
 

@@ -4,23 +4,17 @@
 #include <cmath>
 #include <map>
 
-#include "Content/Actors/Actors.h"
 #include "Content/City/City.h"
 #include "Content/City/CityPlan.h"
 #include "Content/City/GroundLabel.h"
-#include "Engine/Core/Asset.h"
-#include "Engine/Particles/ParticleEffect.h"
+#include "Content/City/OpenCityTest.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/Mesh.h"
 #include "Engine/Rendering/ModelPart.h"
-#include "Localization/LocalizationData.h"
 #include "Scripts/Components/ComingHouseComponent.h"
 #include "Scripts/Components/GameZoneTextComponent.h"
 #include "Scripts/Components/HouseRoofComponent.h"
-#include "Scripts/Components/UnlockableZoneComponent.h"
-#include "Scripts/DesignData/FireSourcesData.h"
-#include "Support/ApplicationTest.h"
 #include "TestPlayer/SightLines.h"
 
 namespace Cinder {
@@ -118,20 +112,9 @@ std::string PathOf(const SceneObject& object) {
 }
 
 /// Every label that the city paints on the ground, with all its zones open, seen from the game's camera.
-class GroundLabelSightTest : public ApplicationTest {
+class GroundLabelSightTest : public OpenCityTest {
 protected:
     GroundLabelSightTest() {
-        LocalizationData::Read(Assets::Load(LocalizationData::AssetName));
-        const auto fireLevels = std::make_shared<FireSourcesData>(
-            FireSourcesData::Read(Assets::Load(FireSourcesData::AssetName), &ParticleEffect::TemplateOf));
-        TheScene().Build([&] { city = BuildCity({fireLevels, Actors::TrappedPeople()}); });
-        RunFrames(1);
-        for (const auto& [name, zone] : city.Zones) {
-            zone->ZoneLockObjectsParent->Destroy();
-            for (const Ref<SceneObject>& scenery : zone->TargetScalingZones) scenery->SetLocalScale(Vec3(1));
-        }
-        RunFrames(2);
-
         for (const GroundLettering* lettering : TheScene().FindAll<GroundLettering>()) {
             const ModelPart& sheet = lettering->Object().Get<ModelPart>();
             const auto* scrolling = lettering->Object().Find<GameZoneTextComponent>();
@@ -168,7 +151,7 @@ protected:
 
     /// For each letter point that scenery hides from the camera over a body at `body`, the first part in the way.
     std::vector<const ModelPart*> Hiders(const PaintedLabel& label, Vec3 body) const {
-        const Vec3 eye = SightLines::SettledEye(body);
+        const Vec3 eye = SettledEye(body);
         Bounds fan{eye, Vec3(0)};
         for (const Vec3& point : label.Letters) fan = fan.Including({point, Vec3(0)});
         std::vector<const SceneObject*> left = HiddenAt(body);
@@ -189,7 +172,6 @@ protected:
         return hiders;
     }
 
-    City city;
     std::vector<PaintedLabel> labels;
     std::vector<const ModelPart*> scenery;
 };

@@ -4,20 +4,14 @@
 #include <array>
 #include <map>
 
-#include "Content/Actors/Actors.h"
 #include "Content/City/City.h"
-#include "Engine/Core/Asset.h"
+#include "Content/City/OpenCityTest.h"
 #include "Engine/Navigation/Navigation.h"
-#include "Engine/Particles/ParticleEffect.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Rendering/ModelPart.h"
 #include "Engine/Rendering/Models.h"
-#include "Localization/LocalizationData.h"
 #include "Scripts/Components/ComingHouseComponent.h"
 #include "Scripts/Components/HouseRoofComponent.h"
-#include "Scripts/Components/UnlockableZoneComponent.h"
-#include "Scripts/DesignData/FireSourcesData.h"
-#include "Support/ApplicationTest.h"
 #include "TestPlayer/SightLines.h"
 
 namespace Cinder {
@@ -47,18 +41,9 @@ struct StreetHouse {
     std::vector<const HouseRoofComponent*> Roofs;
 };
 
-class StreetHouseSightTest : public ApplicationTest {
+class StreetHouseSightTest : public OpenCityTest {
 protected:
     StreetHouseSightTest() {
-        LocalizationData::Read(Assets::Load(LocalizationData::AssetName));
-        const auto fireLevels = std::make_shared<FireSourcesData>(
-            FireSourcesData::Read(Assets::Load(FireSourcesData::AssetName), &ParticleEffect::TemplateOf));
-        TheScene().Build([&] { city = BuildCity({fireLevels, Actors::TrappedPeople()}); });
-        RunFrames(1);
-        for (const auto& [name, zone] : city.Zones) {
-            zone->ZoneLockObjectsParent->Destroy();
-            for (const Ref<SceneObject>& scenery : zone->TargetScalingZones) scenery->SetLocalScale(Vec3(1));
-        }
         SceneObject& figure = TheScene().Create("Figure");
         TheScene().Build([&] { Models::Build("Firefighter1", figure); });
         RunFrames(2);
@@ -116,11 +101,20 @@ protected:
         });
     }
 
-    /// Whether a drawn part of the roof stands between the camera and a body at the spot.
-    bool StandsBefore(const HouseRoofComponent& roof, Vec3 feet) const {
-        const Vec3 eye = SightLines::SettledEye(feet);
-        const Bounds body{feet + bodyAboutFeet.Center, bodyAboutFeet.Extents};
-        const auto points = SightLines::PointsOn(body, feet, eye);
+    /// The settled camera and the sight points of a body at the spot.
+    struct Sight {
+        Vec3 Eye;
+        std::array<Vec3, SightLines::Count> Points;
+    };
+
+    Sight SightOf(Vec3 feet) const {
+        const Vec3 eye = SettledEye(feet);
+        return {eye, SightLines::PointsOn({feet + bodyAboutFeet.Center, bodyAboutFeet.Extents}, feet, eye)};
+    }
+
+    /// Whether a drawn part of the roof stands between the camera and the body.
+    static bool StandsBefore(const HouseRoofComponent& roof, const Sight& sight) {
+        const auto& [eye, points] = sight;
         for (const ModelPart* part : roof.Object().FindAllBelow<ModelPart>(Search::ActiveOnly)) {
             const Bounds box = part->WorldBounds();
             for (const Vec3& point : points) {
@@ -135,7 +129,6 @@ protected:
         return fmt::format("[{:.2f}, {:.2f}]", at.x, at.z);
     }
 
-    City city;
     Bounds bodyAboutFeet;
     std::vector<StreetHouse> houses;
 };
@@ -153,9 +146,10 @@ TEST_F(StreetHouseSightTest, EveryVolumeHidesOnlyWhatStandsBeforeABodyInIt) {
         std::vector<Vec3> covered;
         std::vector<Vec3> bare;
         for (const Spot& spot : spots) {
+            const Sight sight = SightOf(spot.Feet);
             bool before = false;
             for (const HouseRoofComponent* roof : house.Roofs) {
-                if (!StandsBefore(*roof, spot.Feet)) continue;
+                if (!StandsBefore(*roof, sight)) continue;
                 before = true;
                 ++spotsBefore[roof];
             }
