@@ -23,6 +23,7 @@
 #include "Scripts/Systems/Game/Camera/CameraMovementSystem.h"
 #include "Scripts/Systems/Game/Camera/HouseCameraTargetChangeSystem.h"
 #include "Scripts/Systems/Game/Camera/HousePartsHideSystem.h"
+#include "Scripts/Systems/Game/Camera/SightHideSystem.h"
 #include "Scripts/Systems/Game/Feedback/AudioProduceSystem.h"
 #include "Scripts/Systems/Game/Feedback/ParticleEffectsProduceSystem.h"
 #include "Scripts/Systems/Game/Feedback/VibrationSystem.h"
@@ -135,6 +136,7 @@ void AddGameSystems(SceneObject& state) {
     AddSystem<CameraFollowPropertiesChangeSystem>(state);
     AddSystem<HouseCameraTargetChangeSystem>(state);
     AddSystem<HousePartsHideSystem>(state);
+    AddSystem<SightHideSystem>(state);
 
     // Forces out the fires of the saved zones with their ordinary events, and fills the list of unlockable zones.
     // Whatever pays, counts or celebrates a fire, or reads that list, must come after it.

@@ -16,8 +16,10 @@
 #include "Platform/Application.h"
 #include "Scripts/Components/ComingHouseComponent.h"
 #include "Scripts/Components/FireZone.h"
+#include "Scripts/Components/ScenePiece.h"
 #include "Scripts/Components/UnlockableZoneComponent.h"
 #include "Scripts/DesignData/FireSourcesData.h"
+#include "Scripts/Systems/Game/Camera/SightHiding.h"
 
 namespace Cinder {
 namespace {
@@ -28,6 +30,7 @@ struct Options {
     std::string Plot;
     std::vector<std::string> Spots;
     std::string Inside;
+    bool ShowAll = false;
     bool Locked = false;
     int BaseLevel = 1;
     std::string Output = "city.png";
@@ -156,11 +159,21 @@ void Preview(const Options& options) {
     const OffscreenContext context(lens.Frame.Width, lens.Frame.Height);
     Renderer renderer;
     std::vector<Bitmap> pictures;
+    SightHiding sight;
     for (const std::string& spot : options.Spots) {
         SceneObject& figure = scene.Create("Figure", center + ParseSpot(spot));
         figure.Turn({0, 150, 0});
         scene.Build([&] { Models::Build("Firefighter1", figure); });
+        scene.RunFrame();
+        if (!options.ShowAll) {
+            sight.Step(figure.Position() + lens.Offset, &figure, 0);
+            const int covered = SightLines::CountOf(sight.StillCovered());
+            fmt::print("{}: {} of {} points seen;", spot, SightLines::Count - covered, SightLines::Count);
+            for (const ScenePiece* piece : sight.Hidden()) fmt::print(" {}", piece->Object().Name);
+            fmt::print("{}\n", sight.Hidden().empty() ? " nothing hidden" : " hidden");
+        }
         pictures.push_back(Shoot(scene, renderer, lens, figure.Position()));
+        sight.ShowAll();
         figure.Destroy();
     }
     if (pictures.empty()) pictures.push_back(Shoot(scene, renderer, lens, center));
@@ -177,6 +190,9 @@ int main(int argc, char** argv) try {
     app.add_option("--at", options.Spots,
                    "X,Z or X,Y,Z in the plot: the game's view of a player there; may be repeated");
     app.add_option("--inside", options.Inside, "The house whose roof is hidden");
+    app.add_flag("--show-all", options.ShowAll,
+                 "With --at, hides nothing that stands between the camera and the player; by default it is hidden, as "
+                 "in the game");
     app.add_flag("--locked", options.Locked, "Shows the city before any zone is unlocked");
     app.add_option("--base-level", options.BaseLevel, "The level of the fire station");
     app.add_option("-o,--output", options.Output, "The picture to write");

@@ -21,7 +21,7 @@
 #include "Scripts/Systems/Game/Bodies/HelicopterMoveSystem.h"
 #include "Scripts/Systems/Game/Bodies/RunningPlayerMoveSystem.h"
 #include "TestPlayer/GameView.h"
-#include "TestPlayer/SightLines.h"
+#include "Scripts/Systems/Game/Camera/SightLines.h"
 
 namespace Cinder {
 namespace {

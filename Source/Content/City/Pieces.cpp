@@ -6,6 +6,7 @@
 #include "Scripts/Components/GameZoneBoundsComponent.h"
 #include "Scripts/Components/MovingPointsObject.h"
 #include "Scripts/Components/PunchMoveComponent.h"
+#include "Scripts/Components/ScenePiece.h"
 
 namespace Cinder {
 namespace {
@@ -47,6 +48,8 @@ SceneObject& AddScenery(SceneObject& parent, const PropPlan& prop) {
     model.SetLocalScale(prop.Scale);
     Models::Build(prop.Model, model, prop.Look);
     Enliven(model, parent, prop);
+    // What travels or acts keeps in view whatever stands behind it.
+    if (prop.Path.empty() && prop.Animation.empty()) anchor.Add<ScenePiece>();
     return anchor;
 }
 

@@ -11,7 +11,8 @@ namespace Cinder {
 
 class BoxCollider;
 
-/// An object at the prop's place, of scale 1 whatever the prop's, with the model below it and no colliders.
+/// An object at the prop's place, of scale 1 whatever the prop's, with the model below it and no colliders. It is a
+/// piece of scenery that hides as one, unless it travels or is animated.
 SceneObject& AddScenery(SceneObject& parent, const PropPlan& prop);
 
 /// The same with the model's colliders.

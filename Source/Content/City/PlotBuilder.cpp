@@ -19,6 +19,7 @@
 #include "Scripts/Components/PointerMotionComponent.h"
 #include "Scripts/Components/SavedPeopleComponent.h"
 #include "Scripts/Components/SavedPeoplesZoneComponent.h"
+#include "Scripts/Components/ScenePiece.h"
 #include "Scripts/Components/SkyscraperTutorialState.h"
 #include "Scripts/Components/TriggersCollider.h"
 #include "Scripts/Components/UnlockZoneDoorsOpenComponent.h"
@@ -76,7 +77,12 @@ void PlotBuilder::Build() {
         AddPad(root, {nameplate, Palette::Get("slate"), plot.Label});
     }
 
-    for (const std::string& name : plot.Roofs) roofs.Add(name, &root.AddChild(name).Add<HouseRoofComponent>());
+    // All that shares a roof part hides with it, whether a house or the sight of the camera hides it.
+    for (const std::string& name : plot.Roofs) {
+        SceneObject& roof = root.AddChild(name);
+        roof.Add<ScenePiece>();
+        roofs.Add(name, &roof.Add<HouseRoofComponent>());
+    }
     for (const HousePlan& house : plot.Houses) BuildHouse(house);
     for (const PropPlan& prop : plot.Props) BuildProp(prop);
     for (const Bounds& wall : plot.Walls) AddBox(root, "Wall", wall);

@@ -20,7 +20,7 @@ bool ModelPart::HasMaterial() const {
 
 bool ModelPart::IsVisible() const {
     const Camera* camera = Camera::FindMain();
-    return IsLive() && camera != nullptr && camera->View().Touches(WorldBounds());
+    return IsDrawn() && camera != nullptr && camera->View().Touches(WorldBounds());
 }
 
 void ModelPart::OnEnable() {
@@ -28,7 +28,16 @@ void ModelPart::OnEnable() {
     if (!subMeshMaterials.empty() && subMeshMaterials.size() != mesh->SubMeshes().size()) {
         throw std::invalid_argument("A model part needs one material for each sub-mesh");
     }
-    entry = Scenery::Current().Add(*this);
+    if (!hidden) entry = Scenery::Current().Add(*this);
+}
+
+void ModelPart::SetHidden(bool value) {
+    if (std::exchange(hidden, value) == value) return;
+    if (hidden) {
+        if (entry >= 0) Scenery::Current().Remove(std::exchange(entry, -1));
+    } else if (IsLive()) {
+        entry = Scenery::Current().Add(*this);
+    }
 }
 
 void ModelPart::OnDisable() {

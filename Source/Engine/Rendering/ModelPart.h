@@ -36,8 +36,14 @@ public:
 
     Bounds WorldBounds() const;
 
-    /// Live and within the main camera's view; the same with and without a window.
+    /// Live, not hidden and within the main camera's view; the same with and without a window.
     bool IsVisible() const;
+
+    /// A hidden part is neither drawn nor casts a shadow, but stays live: whatever else its object does goes on.
+    void SetHidden(bool value);
+    bool IsHidden() const { return hidden; }
+    /// Drawn: live and not hidden.
+    bool IsDrawn() const { return entry >= 0; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -48,7 +54,8 @@ private:
     std::shared_ptr<const Cinder::Mesh> mesh;
     std::shared_ptr<Cinder::Material> material;
     std::vector<std::shared_ptr<Cinder::Material>> subMeshMaterials;
-    int entry = -1;  // in the scene's Scenery, while live
+    int entry = -1;  // in the scene's Scenery, while live and not hidden
+    bool hidden = false;
 };
 
 }  // namespace Cinder

@@ -135,6 +135,9 @@ public:
         return found;
     }
 
+    /// Calls `visit` with each component of this object and its descendants, depth first, without gathering them.
+    void Visit(Search search, const std::function<void(Component&)>& visit) const;
+
     template <class T>
     T* FindBelow(Search search = Search::IncludeInactive) const {
         const std::vector<T*> found = FindAllBelow<T>(search);
@@ -166,7 +169,6 @@ private:
     void RefreshComponents();
     void Adopt(Component* component);
     std::unique_ptr<SceneObject> Detach();
-    void Visit(Search search, const std::function<void(Component&)>& visit) const;
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
     SceneObject* parent;  // The top objects hang under a root that the scene keeps to itself.

@@ -15,7 +15,7 @@
 #include "Scripts/Components/ComingHouseComponent.h"
 #include "Scripts/Components/GameZoneTextComponent.h"
 #include "Scripts/Components/HouseRoofComponent.h"
-#include "TestPlayer/SightLines.h"
+#include "Scripts/Systems/Game/Camera/SightLines.h"
 
 namespace Cinder {
 namespace {
@@ -131,8 +131,9 @@ protected:
         }
     }
 
-    /// The parts that the game hides while a body stands at `body`: those of the innermost house volume it is in.
-    std::vector<const SceneObject*> HiddenAt(Vec3 body) const {
+    /// The parts that the game hides while a body stands at `body`: those of the innermost house volume it is in, and
+    /// what stands between the camera and him.
+    std::vector<const SceneObject*> HiddenAt(Vec3 body) {
         const ComingHouseComponent* innermost = nullptr;
         float smallest = 0;
         for (const auto& [name, house] : city.Houses) {
@@ -142,7 +143,7 @@ protected:
             innermost = house.House.Get();
             smallest = size;
         }
-        std::vector<const SceneObject*> hidden;
+        std::vector<const SceneObject*> hidden = HiddenBySightAt(body);
         if (innermost != nullptr) {
             for (const Ref<HouseRoofComponent>& roof : innermost->RoofParts) hidden.push_back(&roof->Object());
         }
@@ -150,7 +151,7 @@ protected:
     }
 
     /// For each letter point that scenery hides from the camera over a body at `body`, the first part in the way.
-    std::vector<const ModelPart*> Hiders(const PaintedLabel& label, Vec3 body) const {
+    std::vector<const ModelPart*> Hiders(const PaintedLabel& label, Vec3 body) {
         const Vec3 eye = SettledEye(body);
         Bounds fan{eye, Vec3(0)};
         for (const Vec3& point : label.Letters) fan = fan.Including({point, Vec3(0)});

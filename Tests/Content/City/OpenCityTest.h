@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "Content/City/City.h"
+#include "Scripts/Systems/Game/Camera/SightHiding.h"
 #include "Support/ApplicationTest.h"
 
 namespace Cinder {
@@ -14,10 +17,19 @@ protected:
     /// Where the street camera stands once it has caught up with a body at `followed`.
     Vec3 SettledEye(Vec3 followed) const { return followed + streetCamera; }
 
+    /// The runner's drawn body, standing at `feet`, under the settled street camera; it stays there.
+    const SceneObject& RunnerAt(Vec3 feet);
+
+    /// What the game hides by sight for the runner at `feet` under the settled street camera, found as a first look
+    /// finds it, with nothing hidden before. Everything shows again afterwards.
+    std::vector<const SceneObject*> HiddenBySightAt(Vec3 feet);
+
     City city;
+    SightHiding sight;
 
 private:
     Vec3 streetCamera;
+    Ref<SceneObject> runner;
 };
 
 }  // namespace Cinder

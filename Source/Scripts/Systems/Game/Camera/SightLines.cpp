@@ -1,8 +1,9 @@
-#include "TestPlayer/SightLines.h"
+#include "Scripts/Systems/Game/Camera/SightLines.h"
 
 #include <algorithm>
+#include <bit>
+#include <optional>
 
-#include "Content/GameDesign.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Physics/CharacterMover.h"
 #include "Engine/Physics/DynamicBody.h"
@@ -10,8 +11,9 @@
 #include "Engine/Rendering/ModelPart.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Scripts/Components/FireSourceComponent.h"
+#include "Scripts/Components/MovingPointsObject.h"
 #include "Scripts/Components/Player.h"
-#include "Scripts/Data/CameraFollowProperties.h"
+#include "Scripts/Components/ScenePiece.h"
 
 namespace Cinder::SightLines {
 namespace {
@@ -19,12 +21,13 @@ namespace {
 constexpr std::array<float, 5> heights{0.1f, 0.3f, 0.5f, 0.7f, 0.9f};
 constexpr std::array<float, 3> sides{-0.6f, 0, 0.6f};  // of half its narrower width, across the view
 static_assert(heights.size() * sides.size() == Count);
+static_assert(Count <= sizeof(Mask) * 8);
 
 }  // namespace
 
-std::array<Vec3, Count> PointsOn(const Bounds& body, Vec3 middle, Vec3 eye) {
+Points PointsOn(const Bounds& body, Vec3 middle, Vec3 eye) {
     const Vec3 across = Normalized(glm::cross(Axis::Up, middle - eye)) * std::min(body.Extents.x, body.Extents.z);
-    std::array<Vec3, Count> points{};
+    Points points{};
     for (size_t i = 0; i < points.size(); ++i) {
         const float height = body.Min().y + heights[i / sides.size()] * 2 * body.Extents.y;
         points[i] = Vec3(middle.x, height, middle.z) + across * sides[i % sides.size()];
@@ -32,12 +35,24 @@ std::array<Vec3, Count> PointsOn(const Bounds& body, Vec3 middle, Vec3 eye) {
     return points;
 }
 
+int CountOf(Mask points) {
+    return std::popcount(points);
+}
+
 Bounds OfBody(const SceneObject& body) {
     std::optional<Bounds> all;
-    for (const ModelPart* part : body.FindAllBelow<ModelPart>(Search::ActiveOnly)) {
-        all = all ? all->Including(part->WorldBounds()) : part->WorldBounds();
-    }
+    body.Visit(Search::ActiveOnly, [&all](Component& component) {
+        if (const auto* part = dynamic_cast<const ModelPart*>(&component)) {
+            all = all ? all->Including(part->WorldBounds()) : part->WorldBounds();
+        }
+    });
     return all.value_or(Bounds{body.Position(), Vec3(0.3f, 0.9f, 0.3f)});
+}
+
+Bounds Fan(Vec3 eye, const Points& points) {
+    Bounds fan{eye, Vec3(0)};
+    for (const Vec3& point : points) fan = fan.Including({point, Vec3(0)});
+    return fan;
 }
 
 bool Crosses(const Bounds& box, Vec3 from, Vec3 to) {
@@ -85,18 +100,30 @@ bool Blocks(const ModelPart& part, Vec3 from, Vec3 to) {
     return false;
 }
 
+Mask Covered(const ModelPart& part, Vec3 eye, const Points& points) {
+    const Bounds volume = part.WorldBounds();
+    Mask covered = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (Crosses(volume, eye, points[i]) && Blocks(part, eye, points[i])) covered |= Mask(1u << i);
+    }
+    return covered;
+}
+
 bool IsScenery(const SceneObject& object) {
     const SceneObject* top = &object;
     while (top->Parent() != nullptr) top = top->Parent();
     return top->Name == "City" && object.FindAbove<Animator>() == nullptr && object.FindAbove<Player>() == nullptr &&
            object.FindAbove<CharacterMover>() == nullptr && object.FindAbove<DynamicBody>() == nullptr &&
-           object.FindAbove<FireSourceComponent>() == nullptr;
+           object.FindAbove<FireSourceComponent>() == nullptr && object.FindAbove<MovingPointsObject>() == nullptr;
 }
 
-Vec3 StreetCameraOffset() {
-    CameraFollowProperties street;
-    GameDesign{.Camera = Assets::Load("Design/Camera.json")}.ReadCameraPreset("Default", street);
-    return street.RelativeOffcet();
+ScenePiece* PieceOf(const ModelPart& part) {
+    if (!IsScenery(part.Object())) return nullptr;
+    ScenePiece* outermost = nullptr;
+    for (SceneObject* at = &part.Object(); at != nullptr; at = at->Parent()) {
+        if (auto* piece = at->Find<ScenePiece>()) outermost = piece;
+    }
+    return outermost;
 }
 
 }  // namespace Cinder::SightLines
