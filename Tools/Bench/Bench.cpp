@@ -26,6 +26,7 @@
 #include "Scripts/Components/FireZone.h"
 #include "Scripts/Components/LockedZoneUI.h"
 #include "Scripts/Components/UnlockableZoneComponent.h"
+#include "Scripts/Systems/Game/Camera/SightHideSystem.h"
 #include "Scripts/Systems/Game/Zones/UnlockZoneSystem.h"
 #include "TestPlayer/EmptyAdNetwork.h"
 #include "TestPlayer/GameView.h"
@@ -312,6 +313,7 @@ void Bench::MeasureBusiestMoment() {
     for (int frame = 0; frame < options.Frames; ++frame) {
         PlayOn();
         frameMs.push_back(TimeDrawnFrame());
+        sightMs.push_back(Tornel::Bootstrap::GetSystem<SightHideSystem>().LastStepMilliseconds());
         if (SprayingABurningFire()) ++sprayingFrames;
         const Gl::Workload& work = Gl::Work();
         heaviest.DrawCalls = std::max(heaviest.DrawCalls, work.DrawCalls);
@@ -351,13 +353,13 @@ void Bench::Print() const {
     fmt::print(R"({{"empty_frame_ms":{:.3f},"frame_ms_p50":{:.3f},"frame_ms_p99":{:.3f},"simulation_ms_p50":{:.3f},)"
                R"("simulation_ms_p99":{:.3f},"draw_calls":{},"triangles":{},"idle_allocations_per_frame":{:.2f},)"
                R"("start_ms":{:.1f},"peak_rss_mb":{:.1f},"quiet_frame_ms":[{:.3f}],"spraying_share":{:.3f},)"
-               R"("drawn_size":[{},{}]}})"
+               R"("drawn_size":[{},{}],"sight_ms_p50":{:.3f},"sight_ms_p99":{:.3f}}})"
                "\n",
                emptyFrameMs, Percentile(frameMs, 0.5), Percentile(frameMs, 0.99), Percentile(simulationMs, 0.5),
                Percentile(simulationMs, 0.99), heaviest.DrawCalls, heaviest.Triangles, idleAllocationsPerFrame, startMs,
                peakRssMb, fmt::join(quietMoments | std::views::transform(&QuietMoment::FrameMs), ","),
                static_cast<double>(sprayingFrames) / static_cast<double>(std::max(std::ssize(frameMs), ptrdiff_t{1})),
-               drawn.x, drawn.y);
+               drawn.x, drawn.y, Percentile(sightMs, 0.5), Percentile(sightMs, 0.99));
 }
 
 }  // namespace Cinder

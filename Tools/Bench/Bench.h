@@ -85,6 +85,7 @@ private:
     };
     std::vector<QuietMoment> quietMoments;
     std::vector<double> frameMs;
+    std::vector<double> sightMs;  // of the game's step that hides what stands before the body, in those frames
     /// What the current body's jet hit in the frame being played.
     std::vector<Ref<FireSourceComponent>> sprayed;
     int sprayingFrames = 0;

@@ -20,8 +20,8 @@
 #include "Scripts/Systems/Game/Bodies/FireCarMoveSystem.h"
 #include "Scripts/Systems/Game/Bodies/HelicopterMoveSystem.h"
 #include "Scripts/Systems/Game/Bodies/RunningPlayerMoveSystem.h"
-#include "TestPlayer/GameView.h"
 #include "Scripts/Systems/Game/Camera/SightLines.h"
+#include "TestPlayer/GameView.h"
 
 namespace Cinder {
 namespace {
@@ -171,21 +171,18 @@ std::string BodyWatch::FindHider() const {
     if (camera == nullptr) return {};
     const Vec3 eye = camera->Object().Position();
     const Bounds body = SightLines::OfBody(GameView::Controls().CurrentPlayer()->Object());
-    const std::array<Vec3, SightLines::Count> points = SightLines::PointsOn(body, GameView::BodyPosition(), eye);
-    Bounds fan{eye, Vec3(0)};
-    for (const Vec3& point : points) fan = fan.Including({point, Vec3(0)});
+    const SightLines::Points points = SightLines::PointsOn(body, GameView::BodyPosition(), eye);
+    const Bounds fan = SightLines::Fan(eye, points);
 
+    // Of each point, the first drawn part found on its line.
     std::array<const ModelPart*, SightLines::Count> blockers{};
     const Scenery& scenery = Scenery::Current();
     const auto look = [&](const Scenery::Item& item) {
-        const Bounds volume = item.Part->WorldBounds();
-        if (!volume.Overlaps(fan)) return;
-        bool checked = false;
-        bool scenic = false;
+        if (!item.Part->WorldBounds().Overlaps(fan)) return;
+        const SightLines::Mask covered = SightLines::Covered(*item.Part, eye, points);
+        if (covered == 0 || !SightLines::IsScenery(item.Part->Object())) return;
         for (size_t i = 0; i < points.size(); ++i) {
-            if (blockers[i] != nullptr || !SightLines::Crosses(volume, eye, points[i])) continue;
-            if (!std::exchange(checked, true)) scenic = SightLines::IsScenery(item.Part->Object());
-            if (scenic && SightLines::Blocks(*item.Part, eye, points[i])) blockers[i] = item.Part;
+            if (blockers[i] == nullptr && (covered & (1u << i)) != 0) blockers[i] = item.Part;
         }
     };
     scenery.ForEachLoose(look);

@@ -1,5 +1,7 @@
 #include "Scripts/Systems/Game/Camera/SightHideSystem.h"
 
+#include <chrono>
+
 #include "Engine/Rendering/Camera.h"
 #include "Scripts/Components/Player.h"
 #include "Scripts/Systems/Game/Camera/CameraMovementSystem.h"
@@ -14,7 +16,9 @@ void SightHideSystem::OnInit() {
 void SightHideSystem::OnLateUpdate() {
     const Camera* camera = Camera::FindMain();
     if (camera == nullptr) return;
+    const auto start = std::chrono::steady_clock::now();
     hiding.Step(camera->Object().Position(), FollowedBody(), Time::Delta());
+    lastStepMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 const SceneObject* SightHideSystem::FollowedBody() const {

@@ -17,11 +17,15 @@ public:
 
     const SightHiding& Hiding() const { return hiding; }
 
+    /// What the last step took of the processor's time, for the benchmark.
+    double LastStepMilliseconds() const { return lastStepMilliseconds; }
+
 private:
     const SceneObject* FollowedBody() const;
 
     Ref<CameraMovementSystem> cameraMovementSystem;
     SightHiding hiding;
+    double lastStepMilliseconds = 0;
 };
 
 }  // namespace Cinder
