@@ -6,8 +6,10 @@ random-play.py AUTOPLAY [--seeds N] [--minutes M] [--jobs J] [--work DIR]
 """
 
 import argparse
+import itertools
 import os
 import shutil
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -29,25 +31,42 @@ SMALLEST_LEAK = {"objects": 20, "listeners": 10, "tweens": 5, "routines": 5, "me
 def judged_samples(counts):
     """The counts past the warm-up, or none if they are too few to show a trend."""
     warm_up = max(SHORTEST_WARM_UP_SECONDS, counts[-1][0] / 4 if counts else 0)
-    samples = [count for time, count in counts if time >= warm_up]
+    samples = [(time, count) for time, count in counts if time >= warm_up]
     return samples if len(samples) >= FEWEST_JUDGED_COUNTS else []
 
 
+def floor_of(values):
+    """The lower quartile: what a count comes back to between the windows, sheets and effects that raise it for a
+    while, and a leak raises with it; one low count in four does not move it."""
+    return sorted(values)[len(values) // 4]
+
+
+def trend(samples):
+    """The Theil-Sen slope, per second: the median of the slopes between every two samples, which spikes in up to a
+    quarter of them leave where it is."""
+    pairs = itertools.combinations(samples, 2)
+    return statistics.median((later - earlier) / (then - now) for (now, earlier), (then, later) in pairs if then > now)
+
+
 def steady_growth(counts, names):
-    """The counts that rose from each third of the run, past its first quarter, to the next: all of each above all of
-    the one before."""
+    """The counts that grew steadily past the warm-up: their trend over those samples adds up to at least the smallest
+    leak, and the floor of each third of them lies above the one before by at least a quarter of it (a leak of the
+    smallest size puts a third of it between them). A spike moves neither. A count that steps up once and stays there,
+    as when a window is left open, rises at one border between thirds, unless it steps in the middle of the middle
+    third."""
     samples = judged_samples(counts)
     if not samples:
         return []
     third = len(samples) // 3
     parts = [samples[:third], samples[third : 2 * third], samples[2 * third :]]
+    span = samples[-1][0] - samples[0][0]
     grown = []
     for name in names:
         least = SMALLEST_LEAK[name]
-        values = [[sample[name] for sample in part] for part in parts]
-        rising = all(min(later) > max(earlier) for earlier, later in zip(values, values[1:]))
-        if rising and values[2][-1] - values[0][0] >= least:
-            grown.append(f"{name} {values[0][0]} -> {values[2][-1]}")
+        floors = [floor_of([count[name] for _, count in part]) for part in parts]
+        rising = all(later - earlier >= least / 4 for earlier, later in zip(floors, floors[1:]))
+        if rising and trend([(time, count[name]) for time, count in samples]) * span >= least:
+            grown.append(f"{name} {floors[0]} -> {floors[-1]}")
     return grown
 
 

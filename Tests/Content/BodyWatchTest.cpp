@@ -5,9 +5,14 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/PointerRouter.h"
 #include "Engine/UI/UiRect.h"
+#include "Scripts/Components/EventTriggerActionsHub.h"
+#include "Scripts/Extensions/TransformExtensions.h"
+#include "Scripts/Systems/Game/Shops/PlayerImprovementsSystem.h"
 #include "Support/TemporaryFolder.h"
 #include "TestPlayer/Finger.h"
+#include "TestPlayer/GameView.h"
 #include "TestPlayer/Playthrough.h"
 
 namespace Cinder {
@@ -73,6 +78,36 @@ TEST_F(BodyWatchTest, CountsNoFrameWhileAnAdIsLoadingOrShowing) {
     const int afterAd = Counted();
     Play(30);
     EXPECT_EQ(Counted(), afterAd + 30);
+}
+
+TEST_F(BodyWatchTest, CountsTheFramesInWhichTheRunnerIsSteeredUnderAShopsSheet) {
+    // The tutorial sends the runner to his shop, which opens its sheet as he steps onto the spot.
+    const auto& shop = Tornel::Bootstrap::GetSystem<PlayerImprovementsSystem>();
+    ASSERT_TRUE(run->PlayUntil([&] { return shop.ScreenIsOpen(); })) << run->Trouble();
+    Play(30);
+    ASSERT_TRUE(shop.ScreenIsOpen());
+    const Vec2 canvas = Scene::Current().CanvasSize;
+    const auto reachesStick = [](Vec2 point) {
+        const SceneObject* element = PointerRouter::ElementAt(point);
+        return element != nullptr && element->Find<EventTriggerActionsHub>() != nullptr;
+    };
+    ASSERT_FALSE(reachesStick(canvas * Vec2(0.5f, 0.25f))) << "the sheet covers the bottom of the screen";
+    const Vec2 city = canvas * Vec2(0.5f, 0.75f);
+    ASSERT_TRUE(reachesStick(city));
+
+    const int before = Counted();
+    const Vec3 from = GameView::BodyPosition();
+    run->Game().PressPointer(city);
+    run->Game().MovePointer(city + Vec2(0, 60));
+    int underSheet = 0;
+    for (; shop.ScreenIsOpen() && underSheet < 600; ++underSheet) Play(1);
+    const float walked = glm::length(TransformExtensions::XZ(GameView::BodyPosition() - from));
+    run->Game().ReleasePointer(city + Vec2(0, 60));
+
+    EXPECT_GE(underSheet, 10);
+    EXPECT_EQ(Counted(), before + underSheet) << "every frame in which the stick steered him under the sheet counts";
+    EXPECT_GT(walked, 0.5f);
+    EXPECT_EQ(Errors::Count(), 0);
 }
 
 }  // namespace

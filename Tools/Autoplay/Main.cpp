@@ -82,11 +82,13 @@ int Run(const Options& options) {
     fmt::print(
         R"({{"reached":{},"errors":{},"game_seconds":{:.2f},"wall_seconds":{:.2f},"live_objects":{},"listeners":{},)"
         R"("tweens":{},"routines":{},"memory_mb":{:.1f},"stalled_share":{:.4f},"hidden_share":{:.4f},)"
-        R"("worst_stalled_frames":{},"worst_hidden_frames":{},"state_hash":"{:016x}"}})"
+        R"("worst_stalled_frames":{},"worst_hidden_frames":{},"frames":{},"counted_frames":{},)"
+        R"("state_hash":"{:016x}"}})"
         "\n",
         reached, Errors::Count(), run.Log().Now(), wall.count(), last.Objects, last.Listeners, last.Tweens,
         last.Routines, last.MemoryMb, run.Log().Body().StalledShare(), run.Log().Body().HiddenShare(),
-        run.Log().Body().WorstStalledFrames(), run.Log().Body().WorstHiddenFrames(), GameView::StateHash());
+        run.Log().Body().WorstStalledFrames(), run.Log().Body().WorstHiddenFrames(), run.Log().Body().WatchedFrames(),
+        run.Log().Body().CountedFrames(), GameView::StateHash());
     return reached && Errors::Count() == 0 ? 0 : 1;
 }
 

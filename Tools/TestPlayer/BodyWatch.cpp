@@ -12,13 +12,13 @@
 #include "Engine/Rendering/Scenery.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/UI/Canvas.h"
-#include "Engine/UI/FadeGroup.h"
-#include "Engine/UI/Image.h"
+#include "Engine/UI/PointerRouter.h"
+#include "Scripts/Components/EventTriggerActionsHub.h"
 #include "Scripts/Components/Player.h"
 #include "Scripts/Extensions/TransformExtensions.h"
 #include "Scripts/Systems/Game/Bodies/FireCarMoveSystem.h"
 #include "Scripts/Systems/Game/Bodies/HelicopterMoveSystem.h"
+#include "Scripts/Systems/Game/Bodies/JoystickSystem.h"
 #include "Scripts/Systems/Game/Bodies/RunningPlayerMoveSystem.h"
 #include "Scripts/Systems/Game/Camera/SightLines.h"
 #include "TestPlayer/GameView.h"
@@ -87,26 +87,18 @@ std::string PathOf(const SceneObject& object) {
     return path;
 }
 
-/// Whether a picture that stops presses is drawn at `element` or below it, but for one that lies wholly in the banner's
-/// strip along the bottom or top edge of the screen.
-bool DrawsPanel(const SceneObject& element) {
-    if (!element.IsActiveInScene()) return false;
-    if (const auto* group = element.Find<FadeGroup>(); group != nullptr && group->Alpha <= 0) return false;
-    const auto* image = element.Find<Image>();
-    if (image != nullptr && image->IsLive() && image->BlocksPointer) {
-        const UiRect& rect = element.Get<UiRect>();
-        const float corner = element.ToWorld(Vec3(rect.Min(), 0)).y;
-        const float opposite = element.ToWorld(Vec3(rect.Max(), 0)).y;
-        const float height = Scene::Current().CanvasSize.y;
-        if (std::max(corner, opposite) > Kit::BannerHeight && std::min(corner, opposite) < height - Kit::BannerHeight)
-            return true;
-    }
-    return std::ranges::any_of(element.Children(), [](const auto& child) { return DrawsPanel(*child); });
-}
-
-/// A window, a sheet or an ad over the game: the heads-up display stops presses with its buttons alone.
-bool InterfaceCoversTheGame() {
-    return std::ranges::any_of(Canvas::Showing(), [](const Canvas* canvas) { return DrawsPanel(canvas->Object()); });
+/// Whether a press on the city where the body is drawn would steer it: whether the pointer router would give the
+/// joystick's area a press at the body's position on the screen or a thumb's width beside, above or below it, so that
+/// a button of the heads-up display lying on the body leaves it to the stick.
+bool StickReaches(Vec3 body) {
+    const Camera* camera = Camera::FindMain();
+    if (camera == nullptr) return false;
+    const Vec3 drawn = camera->WorldToScreen(body);
+    if (drawn.z <= 0) return false;
+    const SceneObject& area = Tornel::Bootstrap::GetSystem<JoystickSystem>().area->Object();
+    constexpr float thumb = Kit::TouchSize;
+    return std::ranges::any_of(std::array{Vec2(0), Vec2(thumb, 0), Vec2(-thumb, 0), Vec2(0, thumb), Vec2(0, -thumb)},
+                               [&](Vec2 offset) { return PointerRouter::ElementAt(Vec2(drawn) + offset) == &area; });
 }
 
 }  // namespace
@@ -121,7 +113,8 @@ void BodyWatch::OnFrame() {
     while (track.size() > 2 && track[1].Time <= Time::Now() - trackSeconds) track.pop_front();
     if (GameView::Zones().ExtinguishingInProgress()) sprayedUntil = Time::Now();
     placeTurnedBad.clear();
-    if (input.InputLocked() || InterfaceCoversTheGame()) {
+    ++watched;
+    if (input.InputLocked() || !StickReaches(position)) {
         pushedSince = Time::Now();  // A push counts from when the player sees the body again.
         pushedToward = Vec2(0);
         return;

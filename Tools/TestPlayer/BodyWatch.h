@@ -13,10 +13,16 @@ namespace Cinder {
 /// Watches the steered body for two faults of the city: being held fast while the stick pushes it, and being hidden
 /// from the camera by scenery. It only reads the scene.
 ///
-/// A frame counts when the game scene runs, input is not locked and nothing of the interface covers the game, whichever
-/// body is current. Covering is what a window, a shop's sheet, an offer's sheet, the zone-complete panel, the consent
-/// form or an ad does: a picture that stops presses is drawn. The heads-up display, its pointers and the banner along
-/// the edge of the screen do not cover the game. Both shares and the worst counts are of counted frames alone.
+/// Of the frames of the game scene, it counts those in which the player can steer the body, whichever body is current:
+/// input is not locked, and a press on the city where the body is drawn would reach the joystick's area at the back.
+/// The pointer router is asked, as for a press, at the body's position on the screen (the runner's feet) and a thumb's
+/// width (`Kit::TouchSize`) to either side, above and below it; the frame counts if any of the five reaches the area.
+/// So a window, a dialog's backdrop, the consent form, the zone-complete panel, an ad or the no-network popup stops
+/// the count, and so would a sheet drawn over the body; a shop's or an offer's sheet below it, which leaves the city
+/// above to the stick, does not, nor do the heads-up display, its pointers, a button lying on the body, or the banner.
+/// A body off the screen, as while the camera shows something else, does not count. It is asked where the body is
+/// drawn, and not anywhere on the city, because both faults are what the player sees of the body. Both shares and the
+/// worst counts are of counted frames alone.
 ///
 /// A counted frame is *stalled* when
 /// - the stick has been pushed at least half way, within 30 degrees of one direction, for longer than the body needs
@@ -38,6 +44,8 @@ public:
     /// Once after each frame.
     void OnFrame();
 
+    /// Every frame that it has looked on, and those of them that it judged.
+    int WatchedFrames() const { return watched; }
     int CountedFrames() const { return counted; }
     double StalledShare() const { return counted > 0 ? static_cast<double>(stalled) / counted : 0; }
     double HiddenShare() const { return counted > 0 ? static_cast<double>(hidden) / counted : 0; }
@@ -76,6 +84,7 @@ private:
     static std::vector<std::string> Worst(const Places& places, int count);
     static int MostAtOnePlace(const Places& places);
 
+    int watched = 0;
     int counted = 0;
     int stalled = 0;
     int hidden = 0;
