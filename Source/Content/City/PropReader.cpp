@@ -81,8 +81,9 @@ void ReadLook(const AssetValue& entry, size_t index, PropPlan& prop) {
     }
 }
 
+/// A group that varies turns and sizes its members' places with them.
 Vec3 Within(const PropPlan& group, Vec3 point) {
-    return group.Position + AngleAxis(group.Turn, Axis::Up) * point;
+    return group.Position + AngleAxis(group.Turn, Axis::Up) * (point * group.Scale);
 }
 
 void ReadMotion(const AssetValue& entry, const PropPlan& group, PropPlan& prop) {
@@ -100,7 +101,7 @@ void ReadMotion(const AssetValue& entry, const PropPlan& group, PropPlan& prop) 
 
 void ReadEntry(const AssetValue& entry, const PropPlan& group, std::vector<PropPlan>& props) {
     if (entry.Has("props")) {
-        entry.AllowOnly({"props", "at", "turn", "repeat", "solid", "keep", "roof", "blocks"});
+        entry.AllowOnly({"props", "at", "turn", "repeat", "vary", "solid", "keep", "roof", "blocks"});
     } else {
         entry.AllowOnly({"model", "at",   "along",  "step", "scatter", "count",     "repeat", "turn",
                          "scale", "vary", "colors", "keep", "roof",    "blocks",    "solid",  "swing",
@@ -116,10 +117,12 @@ void ReadEntry(const AssetValue& entry, const PropPlan& group, std::vector<PropP
             prop.Turn += placement.Turn + entry.Get("turn", 0.0f);
             ReadRole(entry, prop);
             if (entry.Has("props")) {
+                // One draw for all the members, so that a tree's trunk and crown turn and grow as one.
+                if (entry.Get("vary", false)) Vary(prop);
                 for (const AssetValue& member : entry["props"].Items()) ReadEntry(member, prop, props);
                 continue;
             }
-            prop.Scale.x = placement.Stretch;
+            prop.Scale.x *= placement.Stretch;
             ReadLook(entry, index++, prop);
             ReadMotion(entry, group, prop);
             if (entry.Get("vary", entry.Has("scatter"))) Vary(prop);

@@ -109,6 +109,27 @@ TEST(CityPlanTest, AGroupTurnsItsPropsAndTheirPathsAndHandsDownItsRoof) {
     EXPECT_EQ(props[0].Roof, "Top");
 }
 
+TEST(CityPlanTest, AGroupThatVariesTurnsAndSizesItsPropsAsOneAsTheWholeModelWould) {
+    const auto whole = Props(R"([{"model": "Tree", "at": [3, 4], "turn": 20, "vary": true}])");
+    const auto parts = Props(R"([{"at": [3, 4], "turn": 20, "vary": true, "props": [
+        {"model": "TreeTrunk"}, {"model": "TreeCrown"}, {"model": "Crate", "at": [1, 0.5, 0], "turn": 10}]}])");
+
+    ASSERT_EQ(whole.size(), 1U);
+    ASSERT_EQ(parts.size(), 3U);
+    const PropPlan& tree = whole[0];
+    ASSERT_NE(tree.Turn, 20);
+    ASSERT_NE(tree.Scale.x, 1);
+    for (const PropPlan& part : {parts[0], parts[1]}) {
+        EXPECT_TRUE(IsNear(part.Position, tree.Position));
+        EXPECT_FLOAT_EQ(part.Turn, tree.Turn);
+        EXPECT_TRUE(IsNear(part.Scale, tree.Scale));
+    }
+    const PropPlan& crate = parts[2];
+    EXPECT_TRUE(IsNear(crate.Position, tree.Position + AngleAxis(tree.Turn, Axis::Up) * Vec3(1, 0.5f, 0) * tree.Scale));
+    EXPECT_FLOAT_EQ(crate.Turn, tree.Turn + 10);
+    EXPECT_TRUE(IsNear(crate.Scale, tree.Scale));
+}
+
 TEST(CityPlanTest, PiecesAlongALineMeetEndToEnd) {
     const auto props = Props(R"([{"model": "Hedge", "along": [[0, 0], [2.4, 0], [2.4, 1]], "step": 1}])");
 
