@@ -8,6 +8,13 @@
 #include "Scripts/Components/ScenePiece.h"
 
 namespace Cinder {
+namespace {
+
+/// A part that lies this close to the ground its piece stands on, as a floor of its own does, never stands before
+/// anyone, and stays when the rest of its piece hides.
+constexpr float onTheGround = 0.1f;
+
+}  // namespace
 
 SightHiding::SightHiding() {
     blockers.reserve(64);
@@ -103,9 +110,12 @@ void SightHiding::LookThroughHidden(Vec3 eye, const SightLines::Points* points, 
 void SightHiding::Hide(ScenePiece& piece) {
     HiddenPiece& entry = hidden.emplace_back();
     entry.Piece = piece;
-    piece.Object().Visit(Search::IncludeInactive, [&entry](Component& component) {
+    const float ground = piece.Object().Position().y + onTheGround;
+    piece.Object().Visit(Search::IncludeInactive, [&entry, ground](Component& component) {
         auto* part = dynamic_cast<ModelPart*>(&component);
-        if (part == nullptr || part->IsHidden() || !SightLines::IsScenery(part->Object())) return;
+        if (part == nullptr || part->IsHidden() || part->WorldBounds().Max().y < ground ||
+            !SightLines::IsScenery(part->Object()))
+            return;
         part->SetHidden(true);
         entry.Parts.emplace_back(*part);
     });

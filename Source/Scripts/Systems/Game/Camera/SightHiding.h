@@ -13,7 +13,8 @@ class ScenePiece;
 
 /// Keeps a body in view: each frame it hides the pieces of scenery that stand on the lines from the eye to the body's
 /// sight points, at once, and shows a piece again once it has stood before none of them for a moment, so that nothing
-/// flickers at an edge. Thin things across the body may stay while most of it shows.
+/// flickers at an edge. Thin things across the body may stay while most of it shows, and so does what lies on the
+/// ground, such as a floor of its own.
 ///
 /// It only draws. Colliders, fires and roofs are left as they are, and a part that a house hides as well shows again
 /// only once both let it. What it hides stays hidden when it ends, with the scene that holds it.
