@@ -5,6 +5,7 @@
 #include "Engine/Physics/CharacterMover.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/ModelPart.h"
+#include "Engine/Rendering/Models.h"
 #include "Scripts/Components/ComingHouseComponent.h"
 #include "Scripts/Components/HouseRoofComponent.h"
 #include "Scripts/Components/ScenePiece.h"
@@ -12,6 +13,7 @@
 #include "Scripts/Systems/Game/Camera/HouseCameraTargetChangeSystem.h"
 #include "Scripts/Systems/Game/Camera/HousePartsHideSystem.h"
 #include "Scripts/Systems/Game/Camera/SightHideSystem.h"
+#include "Scripts/Systems/Game/Camera/SightHiding.h"
 #include "Scripts/Systems/Game/Camera/SightLines.h"
 
 namespace Cinder {
@@ -91,9 +93,10 @@ TEST_F(SightHideTest, ATreeCrownHidesOnceAndShowsOnceAsTheRunnerPassesBehindIt) 
 // the sight holds it where the house lets it go; back in, the house holds it where the sight lets it go.
 TEST_F(SightHideTest, ARoofThatBothTheHouseAndTheSightHideShowsOnlyWhenBothLetIt) {
     Ref<SceneObject> roof;
+    Ref<SceneObject> walls;
     Ref<BoxCollider> volume;
     StartIn([&](SceneObject& town) {
-        AddScenery(town, {.Model = "OpenCottageWalls"});
+        walls = AddScenery(town, {.Model = "OpenCottageWalls"});
         AddScenery(town, {.Model = "OpenCottageBack"});
         roof = town.AddChild("Roof");
         roof->Add<ScenePiece>();
@@ -131,6 +134,23 @@ TEST_F(SightHideTest, ARoofThatBothTheHouseAndTheSightHideShowsOnlyWhenBothLetIt
     walk(-1, 5);
     EXPECT_EQ(seen, "shows hides shows ") << "back through the house and out of its front";
     EXPECT_GT(heldByHouseAlone, 0);
+}
+
+// Where a house's walls stand before someone, they hide with all of their piece but the floor, which lies apart from
+// them on the ground and stands before nobody.
+TEST_F(SightHideTest, AHouseThatHidesByWholeKeepsItsFloor) {
+    Ref<SceneObject> walls;
+    StartIn([&](SceneObject& town) { walls = AddScenery(town, {.Model = "OpenCottageWalls"}); });
+    const ModelPart& floor = walls->Child("Model").Child("Floor").Get<ModelPart>();
+    SceneObject& figure = TheScene().Create("Figure", {-3.35f, 0, 3.15f});
+    TheScene().Build([&] { Models::Build("Firefighter1", figure); });
+    SightHiding sight;
+    sight.Step(figure.Position() + street.RelativeOffcet(), &figure, 0);
+    ASSERT_EQ(sight.Hidden().size(), 1u) << "close behind its back corner";
+    EXPECT_FALSE(Drawn(*walls));
+    EXPECT_TRUE(floor.IsDrawn());
+    sight.ShowAll();
+    EXPECT_TRUE(Drawn(*walls));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Scripts/Systems/Game/Camera/SightHiding.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Engine/Rendering/ModelPart.h"
 #include "Engine/Rendering/Scenery.h"
@@ -10,8 +11,8 @@
 namespace Cinder {
 namespace {
 
-/// A part that lies this close to the ground its piece stands on, as a floor of its own does, never stands before
-/// anyone, and stays when the rest of its piece hides.
+/// A flat part at the foot of a piece that rises higher, no higher than this above the piece's lowest point, as a
+/// house's floor of its own is, never stands before anyone, and stays when the rest of the piece hides.
 constexpr float onTheGround = 0.1f;
 
 }  // namespace
@@ -110,10 +111,18 @@ void SightHiding::LookThroughHidden(Vec3 eye, const SightLines::Points* points, 
 void SightHiding::Hide(ScenePiece& piece) {
     HiddenPiece& entry = hidden.emplace_back();
     entry.Piece = piece;
-    const float ground = piece.Object().Position().y + onTheGround;
-    piece.Object().Visit(Search::IncludeInactive, [&entry, ground](Component& component) {
+    float foot = std::numeric_limits<float>::max();
+    float top = std::numeric_limits<float>::lowest();
+    piece.Object().Visit(Search::IncludeInactive, [&foot, &top](Component& component) {
+        if (const auto* part = dynamic_cast<const ModelPart*>(&component)) {
+            foot = std::min(foot, part->WorldBounds().Min().y);
+            top = std::max(top, part->WorldBounds().Max().y);
+        }
+    });
+    const float floorTop = top > foot + onTheGround ? foot + onTheGround : foot;
+    piece.Object().Visit(Search::IncludeInactive, [&entry, floorTop](Component& component) {
         auto* part = dynamic_cast<ModelPart*>(&component);
-        if (part == nullptr || part->IsHidden() || part->WorldBounds().Max().y < ground ||
+        if (part == nullptr || part->IsHidden() || part->WorldBounds().Max().y < floorTop ||
             !SightLines::IsScenery(part->Object()))
             return;
         part->SetHidden(true);
