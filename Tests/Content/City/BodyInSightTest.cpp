@@ -104,24 +104,6 @@ struct Fault {
     std::set<std::string> HiddenForNothing;
 };
 
-/// The city's child that holds the object: a plot, the streets or the base.
-const SceneObject& PlotOf(const SceneObject& object) {
-    const SceneObject* plot = &object;
-    while (plot->Parent() != nullptr && plot->Parent()->Parent() != nullptr) plot = plot->Parent();
-    return *plot;
-}
-
-/// The plot's name, and the last two of the chain down to the object.
-std::string PathOf(const SceneObject& object) {
-    const SceneObject& plot = PlotOf(object);
-    std::vector<const SceneObject*> chain;
-    for (const SceneObject* at = &object; at != &plot; at = at->Parent()) chain.push_back(at);
-    std::string path = plot.Name;
-    if (chain.size() > 2) path += "/..";
-    for (size_t i = std::min<size_t>(chain.size(), 2); i-- > 0;) path += "/" + chain[i]->Name;
-    return path;
-}
-
 /// Where the camera stands, once it has caught up, from a body that it follows under the preset.
 Vec3 CameraOffset(std::string_view preset) {
     CameraFollowProperties properties;

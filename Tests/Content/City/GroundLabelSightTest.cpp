@@ -93,24 +93,6 @@ std::vector<Vec3> InkOf(const ModelPart& sheet, bool runs) {
     return points;
 }
 
-/// The city's child that holds the object: a plot, the streets or the base.
-const SceneObject& PlotOf(const SceneObject& object) {
-    const SceneObject* plot = &object;
-    while (plot->Parent() != nullptr && plot->Parent()->Parent() != nullptr) plot = plot->Parent();
-    return *plot;
-}
-
-/// The plot's name, and the last two of the chain down to the object.
-std::string PathOf(const SceneObject& object) {
-    const SceneObject& plot = PlotOf(object);
-    std::vector<const SceneObject*> chain;
-    for (const SceneObject* at = &object; at != &plot; at = at->Parent()) chain.push_back(at);
-    std::string path = plot.Name;
-    if (chain.size() > 2) path += "/..";
-    for (size_t i = std::min<size_t>(chain.size(), 2); i-- > 0;) path += "/" + chain[i]->Name;
-    return path;
-}
-
 /// Every label that the city paints on the ground, with all its zones open, seen from the game's camera.
 class GroundLabelSightTest : public OpenCityTest {
 protected:

@@ -56,4 +56,20 @@ std::vector<const SceneObject*> OpenCityTest::HiddenBySightAt(Vec3 feet) {
     return hidden;
 }
 
+const SceneObject& OpenCityTest::PlotOf(const SceneObject& object) {
+    const SceneObject* plot = &object;
+    while (plot->Parent() != nullptr && plot->Parent()->Parent() != nullptr) plot = plot->Parent();
+    return *plot;
+}
+
+std::string OpenCityTest::PathOf(const SceneObject& object) {
+    const SceneObject& plot = PlotOf(object);
+    std::vector<const SceneObject*> chain;
+    for (const SceneObject* at = &object; at != &plot; at = at->Parent()) chain.push_back(at);
+    std::string path = plot.Name;
+    if (chain.size() > 2) path += "/..";
+    for (size_t i = std::min<size_t>(chain.size(), 2); i-- > 0;) path += "/" + chain[i]->Name;
+    return path;
+}
+
 }  // namespace Cinder

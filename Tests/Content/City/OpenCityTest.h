@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "Content/City/City.h"
@@ -23,6 +24,12 @@ protected:
     /// What the game hides by sight for the runner at `feet` under the settled street camera, found as a first look
     /// finds it, with nothing hidden before. Everything shows again afterwards.
     std::vector<const SceneObject*> HiddenBySightAt(Vec3 feet);
+
+    /// The city's child that holds the object: a plot, the streets or the base.
+    static const SceneObject& PlotOf(const SceneObject& object);
+
+    /// The plot's name, and the last two of the chain down to the object.
+    static std::string PathOf(const SceneObject& object);
 
     City city;
     SightHiding sight;
