@@ -36,8 +36,8 @@ void SightHiding::Step(Vec3 eye, const SceneObject* body, float elapsed) {
     const auto look = [&](const Scenery::Item& item) {
         const Bounds volume = item.Part->WorldBounds();
         if (!volume.Overlaps(fan)) return;
-        bool crosses = false;
-        for (const Vec3& point : points) crosses = crosses || SightLines::Crosses(volume, eye, point);
+        const bool crosses =
+            std::ranges::any_of(points, [&](Vec3 point) { return SightLines::Crosses(volume, eye, point); });
         if (!crosses || !SightLines::IsScenery(item.Part->Object())) return;
         if (const SightLines::Mask covered = SightLines::Covered(*item.Part, eye, points); covered != 0) {
             NoteBlocker(SightLines::PieceOf(*item.Part), covered);

@@ -118,7 +118,6 @@ bool IsScenery(const SceneObject& object) {
 }
 
 ScenePiece* PieceOf(const ModelPart& part) {
-    if (!IsScenery(part.Object())) return nullptr;
     ScenePiece* outermost = nullptr;
     for (SceneObject* at = &part.Object(); at != nullptr; at = at->Parent()) {
         if (auto* piece = at->Find<ScenePiece>()) outermost = piece;

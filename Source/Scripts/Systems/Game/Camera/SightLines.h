@@ -47,8 +47,8 @@ Mask Covered(const ModelPart& part, Vec3 eye, const Points& points);
 /// animated figures, and what moves or burns. Markers and bodies stand outside the city.
 bool IsScenery(const SceneObject& object);
 
-/// The piece that the part hides with: the outermost one above it. None for a part that is no scenery, or that the
-/// city builds outside any piece, as its ground and paint.
+/// The piece that a part of the scenery hides with: the outermost one above it. None for what the city builds outside
+/// any piece, as its ground and paint.
 ScenePiece* PieceOf(const ModelPart& part);
 
 }  // namespace SightLines
